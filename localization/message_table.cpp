@@ -1,0 +1,219 @@
+#include "localization/message_table.h"
+
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "localization/language_table.h"
+#include "localization/text_compare.h"
+
+namespace brennic {
+namespace {
+
+constexpr std::array<std::string_view, kMessageCount> kDefaults = {
+    "",
+    "Please install the common controls update from Microsoft before attempting to install "
+    "this product.",
+    "Setup resource not found",
+    "Setup resource decompression failure",
+    "Setup database not found",
+    "Runtime error in install: ",
+    "bytes",
+    "KB",
+    "MB",
+    "Attempting to get value of undefined variable ",
+    "Attempting to set value of undefined variable ",
+    "Copying: ",
+    "Unable to copy installation data to local folders",
+    "Downloading Web Media: ",
+    "Unable to download installation data from the web",
+    "Extracting Web Media: ",
+    "Unable to extract installation data downloaded from the web",
+    "Please locate your original setup sources to continue operation",
+    "Original setup sources required to complete operation, sources not found",
+    "General setup failure",
+    "Runtime error in setup script:",
+    "% complete",
+    "bytes received",
+    "Are you sure you want to cancel?",
+    "Fatal Error",
+    "Error",
+    "Warning",
+    "Message",
+    "Files in Use",
+    "Out of Disk Space",
+    // 30 + download status code
+    "",
+    "Locating resource",
+    "Connecting to",
+    "Redirecting to",
+    "Beginning data transfer",
+    "Transferring data",
+    "Finishing data transfer",
+    "Beginning component download",
+    "Installing components",
+    "Finishing component download",
+    "Resuming broken download",
+    "Requesting data",
+    "CLASSID available",
+    "Download data recognized",
+    "Saving download information",
+    "Beginning synchronous operation",
+    "Finishing synchronous operation",
+    "Beginning data upload",
+    "Uploading data",
+    "Finishing data upload",
+    "Protocol CLASSID",
+    "Encoding",
+    "Download data recognized and verified",
+    "Class install location",
+    "Decoding",
+    "Loading data handler",
+    "Content disposition attach",
+    "Download data filtered",
+    "CLSID can instantiate",
+    "COM services unavailable",
+    "Direct bind",
+    "Unrecognized download data",
+    "Detecting proxy information",
+    "Accept ranges",
+    // 64
+    "A previously executed setup still has pending operations on the system. Please restart "
+    "your computer before attempting to install this product.",
+    "Unable to play Flash movie",
+    "Brennic Wizard",
+    "Brennic is preparing the Brennic Wizard which will install this application. Please wait.",
+    "Retry Download?",
+    "Downloading of installation data from the web has failed. Would you like to try again?",
+    " Proxy Information (optional) ",
+    "Proxy &Server:",
+    "Proxy &Port:",
+    "If you choose No, setup will exit. However, you will be able to resume your download from "
+    "where it left off when you re-run setup.",
+    "&Yes",
+    "&No",
+    "Retry Extraction?",
+    "Extraction of installation data downloaded from the web has failed. What would you like to "
+    "do?",
+    "&Download a fresh copy of the installation data.",
+    "Try to &extract the existing download data again.",
+    "If you choose Cancel, setup will exit. Your existing download data will be preserved.",
+    "&OK",
+    "&Cancel",
+    "Proxy &User:",
+    "Proxy Pass&word:",
+    "Downloading of installation data from the web has failed. Please make sure you are "
+    "connected to the Internet.",
+    "Would you like to:",
+    "Try to &resume the broken download?",
+    "Download a &new copy of the data instead?",
+    "If you choose Cancel, setup will exit. However, you will be able to resume your download "
+    "from where it left off when you re-run setup.",
+    "Select Setup Language",
+    "Please select the language to use during the installation:",
+    "Will be &installed on local hard drive",
+    "&Entire feature will be installed on local hard drive",
+    "Entire feature will be &unavailable",
+};
+
+// Where each line of a translation block goes: runs of block lines mapped to
+// runs of messages. Block lines 91 to 111 carry texts the engine no longer has.
+struct BlockRun {
+  int firstLine;  // 1-based block line
+  int lastLine;
+  int firstMessage;
+};
+constexpr BlockRun kBlockRuns[] = {
+    {1, 22, 1},   {23, 39, 66}, {40, 40, 23}, {41, 42, 83},   {43, 48, 24},
+    {49, 53, 85}, {54, 88, 30}, {89, 90, 90}, {112, 112, 65}, {113, 115, 92},
+};
+
+using Block = std::array<std::string, kTranslationBlockLines>;
+
+// A message file is small; a line longer than this means the file is not one,
+// and reading it stops instead of growing without bound.
+constexpr std::size_t kMaxLineLength = 64 * 1024;
+
+enum class LineRead { kLine, kEnd, kTooLong };
+
+// One text line without its line end (CR LF or LF).
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  if (in.peek() == std::char_traits<char>::eof()) return LineRead::kEnd;
+  for (int c = in.get(); c != std::char_traits<char>::eof() && c != '\n'; c = in.get()) {
+    if (line.size() == kMaxLineLength) return LineRead::kTooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return LineRead::kLine;
+}
+
+// Reads a whole block; false when the file ends inside it.
+LineRead readBlock(std::istream& in, Block& block) {
+  for (auto& line : block) {
+    LineRead read = readLine(in, line);
+    if (read != LineRead::kLine) return read;
+  }
+  return LineRead::kLine;
+}
+
+}  // namespace
+
+MessageTable::MessageTable() { reset(); }
+
+void MessageTable::reset() {
+  std::unique_lock lock(mutex_);
+  for (int i = 0; i < kMessageCount; ++i) texts_[i] = kDefaults[i];
+}
+
+std::string MessageTable::text(int number) const {
+  if (number < 0 || number >= kMessageCount) return {};
+  std::shared_lock lock(mutex_);
+  return texts_[number];
+}
+
+LoadOutcome MessageTable::loadFile(const std::filesystem::path& path,
+                                   std::string_view userLanguageName) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {"cannot open message file " + path.string()};
+
+  // Read everything first, then apply the chosen block in one step: readers
+  // on other threads never see half a language.
+  std::optional<Block> chosen;
+  Block block;
+  LineRead read = readBlock(in, block);
+  if (read == LineRead::kLine) chosen = block;
+  std::string name;
+  while (read == LineRead::kLine) {
+    read = readLine(in, name);
+    if (read != LineRead::kLine) break;
+    read = readBlock(in, block);
+    if (read != LineRead::kLine) break;
+    chosen = block;
+    if (equalsIgnoringCase(name, userLanguageName)) break;
+  }
+  if (read == LineRead::kTooLong) return {"message file has an overlong line: " + path.string()};
+  if (!chosen) return {"message file holds no complete translation block: " + path.string()};
+
+  std::unique_lock lock(mutex_);
+  for (const BlockRun& run : kBlockRuns) {
+    for (int line = run.firstLine; line <= run.lastLine; ++line) {
+      texts_[run.firstMessage + line - run.firstLine] = std::move((*chosen)[line - 1]);
+    }
+  }
+  return {};
+}
+
+MessageTable& processMessageTable() {
+  static MessageTable table;
+  return table;
+}
+
+std::string messageText(int number) { return processMessageTable().text(number); }
+
+LoadOutcome LoadMessageFile(const std::filesystem::path& path) {
+  return processMessageTable().loadFile(path, UserLanguageName());
+}
+
+}  // namespace brennic

@@ -1,0 +1,167 @@
+#include "localization/translation_tables.h"
+
+#include <fstream>
+#include <utility>
+
+#include "localization/text_compare.h"
+
+namespace brennic {
+namespace {
+
+constexpr std::string_view kVariableKeyStart = "KELDRIM$";
+constexpr std::string_view kVariableKeyEnd = "$KELDRIM";
+
+// LANGUAGE may come from the command line, and both names become part of a
+// file name in the support folder: they must not lead out of it.
+bool isPlainFileNamePart(std::string_view part) {
+  if (part == "." || part == "..") return false;
+  return part.find_first_of("\\/:") == std::string_view::npos &&
+         part.find('\0') == std::string_view::npos;
+}
+
+LoadOutcome readLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {"cannot open translation table " + path.string()};
+  lines.clear();
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  if (in.bad()) return {"cannot read translation table " + path.string()};
+  return {};
+}
+
+std::string ownerAndKeyIndex(std::string_view owner, std::string_view key) {
+  // A line never holds '\n', so it cannot blur owner and key.
+  return lowerCopy(owner).append(1, '\n').append(lowerCopy(key));
+}
+
+}  // namespace
+
+std::string LocalizationVariableKey(std::string_view variableName) {
+  return std::string(kVariableKeyStart).append(variableName).append(kVariableKeyEnd);
+}
+
+LocalizationMode LocalizationModeOf(std::string_view substitutedLocMode) {
+  if (equalsIgnoringCase(substitutedLocMode, "VARSONLY")) return LocalizationMode::kVariablesOnly;
+  if (equalsIgnoringCase(substitutedLocMode, "NEWONLY")) {
+    return LocalizationMode::kUnchangedTextsOnly;
+  }
+  return LocalizationMode::kEverything;
+}
+
+LoadOutcome TranslationTables::load(const std::filesystem::path& folder,
+                                    std::string_view productTitle, std::string_view language) {
+  if (!isPlainFileNamePart(language)) return {"not a language name: " + std::string(language)};
+  if (!isPlainFileNamePart(productTitle)) {
+    return {"product title cannot name a key table: " + std::string(productTitle)};
+  }
+  TranslationTables loaded;
+  const std::pair<std::string, std::vector<std::string>*> files[] = {
+      {std::string(kTranslationOwnerFile), &loaded.owners_},
+      {std::string(kTranslationTextFilePrefix).append(language), &loaded.texts_},
+      {std::string(kTranslationOriginalFile), &loaded.untranslated_},
+      {std::string(productTitle).append(kTranslationKeyFileSuffix), &loaded.keys_},
+  };
+  for (const auto& [name, lines] : files) {
+    if (LoadOutcome outcome = readLines(folder / name, *lines); !outcome) return outcome;
+  }
+  loaded.buildIndexes();
+  *this = std::move(loaded);
+  return {};
+}
+
+void TranslationTables::clear() { *this = TranslationTables(); }
+
+void TranslationTables::buildIndexes() {
+  firstRowByKey_.reserve(keys_.size());
+  for (std::size_t row = 0; row < keys_.size(); ++row) {
+    firstRowByKey_.try_emplace(lowerCopy(keys_[row]), row);
+  }
+  const std::size_t dialogRows = std::min(keys_.size(), owners_.size());
+  firstRowByOwnerAndKey_.reserve(dialogRows);
+  for (std::size_t row = 0; row < dialogRows; ++row) {
+    firstRowByOwnerAndKey_.try_emplace(ownerAndKeyIndex(owners_[row], keys_[row]), row);
+  }
+}
+
+std::optional<std::size_t> TranslationTables::firstRowOfKey(std::string_view key) const {
+  auto found = firstRowByKey_.find(lowerCopy(key));
+  if (found == firstRowByKey_.end()) return std::nullopt;
+  return found->second;
+}
+
+const std::string* TranslationTables::text(std::size_t row) const {
+  return row < texts_.size() ? &texts_[row] : nullptr;
+}
+
+const std::string* TranslationTables::untranslated(std::size_t row) const {
+  return row < untranslated_.size() ? &untranslated_[row] : nullptr;
+}
+
+std::optional<std::string> TranslationTables::dialogText(std::string_view owner,
+                                                         std::string_view key) const {
+  auto found = firstRowByOwnerAndKey_.find(ownerAndKeyIndex(owner, key));
+  if (found == firstRowByOwnerAndKey_.end()) return std::nullopt;
+  const std::string* translated = text(found->second);
+  if (translated == nullptr) return std::nullopt;
+  return *translated;
+}
+
+std::string TranslateCommandText(const TranslationTables& tables, std::string_view text,
+                                 std::string_view key, int slot,
+                                 const CompilerVariableSubstitution& substitute) {
+  const LocalizationMode mode = LocalizationModeOf(substitute("#LOCMODE#"));
+  if (mode == LocalizationMode::kVariablesOnly &&
+      (key.find(kVariableKeyStart) == std::string_view::npos ||
+       key.find(kVariableKeyEnd) == std::string_view::npos)) {
+    return std::string(text);
+  }
+  std::optional<std::size_t> first = tables.firstRowOfKey(key);
+  if (!first || slot < 1) return std::string(text);
+  const std::size_t row = *first + static_cast<std::size_t>(slot) - 1;
+  if (mode == LocalizationMode::kUnchangedTextsOnly) {
+    const std::string* original = tables.untranslated(row);
+    if (original == nullptr || *original != text) return std::string(text);
+  }
+  const std::string* translated = tables.text(row);
+  if (translated == nullptr) return std::string(text);
+  return substitute(*translated);
+}
+
+std::string LanguageState::check(const LanguageCheckInput& input, MessageTable& messages,
+                                 const LocaleSource& locale) {
+  current_ = input.languageVariable;
+  if (current_.empty() || current_ == lastLoaded_) return current_;
+
+  lastLoaded_ = current_;
+  LoadOutcome outcome = tables_.load(input.supportFolder, input.productTitle, current_);
+  if (outcome) {
+    const std::filesystem::path shared =
+        input.supportFolder / std::string(kSharedMessageFilePrefix).append(current_);
+    std::error_code error;
+    if (std::filesystem::exists(shared, error)) {
+      outcome = messages.loadFile(shared, UserLanguageName(locale));
+    }
+  }
+  if (!outcome) {
+    // Stale rows of an earlier language must not answer for this one.
+    tables_.clear();
+    current_.clear();
+  }
+  return current_;
+}
+
+void LanguageState::reset() { *this = LanguageState(); }
+
+LanguageState& processLanguageState() {
+  static LanguageState state;
+  return state;
+}
+
+std::optional<std::string> TranslateDialogText(std::string_view owner, std::string_view key) {
+  return processLanguageState().tables().dialogText(owner, key);
+}
+
+}  // namespace brennic
