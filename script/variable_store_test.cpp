@@ -126,9 +126,10 @@ TEST(VariableStore, ExponentialNestingExpandsUpToTheLimit) {
   TVariableManager store;
   // L0 = "x", Ln = $Ln-1$$Ln-1$: L10 is 1024 x's.
   store.SetValue("L0", "x");
+  auto level = [](int i) { return std::string("L").append(std::to_string(i)); };
   for (int i = 1; i <= 10; ++i) {
-    const std::string inner = "$L" + std::to_string(i - 1) + "$";
-    store.SetValue("L" + std::to_string(i), inner + inner);
+    const std::string inner = std::string("$").append(level(i - 1)).append("$");
+    store.SetValue(level(i), inner + inner);
   }
   EXPECT_EQ(store.Expand("$L10$"), std::string(1024, 'x'));
 
@@ -150,9 +151,10 @@ TEST(VariableStore, ConcurrentWritersAndExpanders) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
+      const std::string own = std::string("W").append(std::to_string(t));
       for (int i = 0; i < 2000; ++i) {
         store.SetValue("ZETH_thProgress", std::to_string(i));
-        store.SetValue("W" + std::to_string(t), std::to_string(i));
+        store.SetValue(own, std::to_string(i));
         if (store.Expand("$PATH$") != "C:\\App\\a.txt") bad = true;
         std::vector<std::string> list;
         store.ListAll(list);
