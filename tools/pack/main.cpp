@@ -1,0 +1,132 @@
+// brennic-pack: compiles readable script sources and lays out setup packages.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/pack/package_builder.h"
+#include "tools/pack/script_source.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brennic::CompiledScript;
+
+constexpr int kUsageError = 2;
+
+const char kUsage[] =
+    "usage:\n"
+    "  brennic-pack compile SOURCE OUT.script\n"
+    "  brennic-pack decompile IN.script OUT.src\n"
+    "  brennic-pack package SOURCE --engine brennic.exe --out DIR [--stem NAME]\n"
+    "               [--res-folder FOLDER] [--msi FILE | --wxs FILE] [--msp FILE]\n"
+    "               [--data FOLDER] [--bmp FILE] [--vek FILE]\n";
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+CompiledScript compileFile(const fs::path& source) {
+  return brennic::pack::compileSource(readFile(source), source.string());
+}
+
+int package(const std::vector<std::string>& args) {
+  brennic::pack::PackageOptions options;
+  std::optional<fs::path> source;
+  bool haveEngine = false;
+  bool haveOut = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      if (source) throw UsageError("more than one source file: " + arg);
+      source = arg;
+      continue;
+    }
+    if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+    const std::string value = args[++i];
+    if (arg == "--engine") {
+      options.engine = value;
+      haveEngine = true;
+    } else if (arg == "--out") {
+      options.outputDir = value;
+      haveOut = true;
+    } else if (arg == "--stem") {
+      options.stem = value;
+    } else if (arg == "--res-folder") {
+      options.resourceFolder = value;
+    } else if (arg == "--msi") {
+      options.msi = value;
+    } else if (arg == "--wxs") {
+      options.wxs = value;
+    } else if (arg == "--msp") {
+      options.msp = value;
+    } else if (arg == "--data") {
+      options.dataFolder = value;
+    } else if (arg == "--bmp") {
+      options.splash = value;
+    } else if (arg == "--vek") {
+      options.archiveLibrary = value;
+    } else {
+      throw UsageError("unknown option " + arg);
+    }
+  }
+  if (!source || !haveEngine || !haveOut) {
+    throw UsageError("package needs SOURCE, --engine and --out");
+  }
+  brennic::pack::buildPackage(compileFile(*source), options);
+  return 0;
+}
+
+int run(const std::vector<std::string>& args) {
+  if (args.empty()) throw UsageError("no command");
+  const std::string& command = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "compile" && rest.size() == 2) {
+    writeFile(rest[1], compileFile(rest[0]).serialize());
+    return 0;
+  }
+  if (command == "decompile" && rest.size() == 2) {
+    std::string source;
+    try {
+      source = brennic::pack::decompileScript(CompiledScript::parse(readFile(rest[0])));
+    } catch (const std::logic_error& e) {
+      throw std::runtime_error(rest[0] + ": " + e.what());
+    } catch (const brennic::ScriptFormatError& e) {
+      throw std::runtime_error(rest[0] + ": " + e.what());
+    }
+    writeFile(rest[1], source);
+    return 0;
+  }
+  if (command == "package") return package(rest);
+  throw UsageError("unknown command or wrong number of arguments: " + command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& e) {
+    std::cerr << "brennic-pack: " << e.what() << "\n" << kUsage;
+    return kUsageError;
+  } catch (const std::exception& e) {
+    std::cerr << "brennic-pack: " << e.what() << "\n";
+    return 1;
+  }
+}

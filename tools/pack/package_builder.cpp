@@ -1,0 +1,146 @@
+#include "tools/pack/package_builder.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "script/pe_image.h"
+
+namespace brennic::pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path, std::string_view what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw PackageError("cannot read " + std::string(what) + " " + path.string());
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw PackageError("cannot write " + path.string());
+}
+
+void copyInto(const fs::path& source, const fs::path& target, std::string_view what) {
+  std::error_code error;
+  if (!fs::is_regular_file(source, error)) {
+    throw PackageError(std::string(what) + " not found: " + source.string());
+  }
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+  if (error) throw PackageError("cannot copy " + source.string() + ": " + error.message());
+}
+
+void removeStale(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+std::string engineWithScript(const CompiledScript& script, const fs::path& enginePath) {
+  std::string engine = readFile(enginePath, "engine");
+  PeLayoutResult layout = readPeLayout(engine);
+  if (!layout.layout) throw PackageError("engine " + enginePath.string() + ": " + layout.error);
+  if (layout.layout->imageEnd != engine.size()) {
+    throw PackageError("engine " + enginePath.string() +
+                       " has data after its image (not stripped, or already a setup)");
+  }
+  std::string text;
+  try {
+    text = script.serialize();
+  } catch (const std::invalid_argument& e) {
+    throw PackageError(std::string("script cannot be compiled: ") + e.what());
+  }
+  return engine + text;
+}
+
+void packResources(const fs::path& folder, const fs::path& archive) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    throw PackageError("resource folder not found: " + folder.string());
+  }
+  // 7zz adds to an existing archive: start from nothing. Run inside the folder
+  // so the archive stores paths relative to it.
+  const int status = runProgram(
+      {"7zz", "a", "-t7z", "-bd", "-bso0", "-bsp0", fs::absolute(archive).string(), "*"}, folder);
+  if (status != 0) {
+    throw PackageError("7zz failed (exit code " + std::to_string(status) + ") packing " +
+                       folder.string());
+  }
+}
+
+void buildMsi(const fs::path& wxs, const fs::path& msi) {
+  std::error_code error;
+  if (!fs::is_regular_file(wxs, error)) throw PackageError("WiX source not found: " + wxs.string());
+  const int status = runProgram(
+      {"wixl", "-o", fs::absolute(msi).string(), fs::absolute(wxs).string()}, fs::current_path());
+  if (status != 0) {
+    throw PackageError("wixl failed (exit code " + std::to_string(status) + ") on " + wxs.string());
+  }
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& arguments, const fs::path& workingDir) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const std::string directory = workingDir.string();
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (chdir(directory.c_str()) == 0) execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void buildPackage(const CompiledScript& script, const PackageOptions& options) {
+  if (options.msi && options.wxs) throw PackageError("give either --msi or --wxs, not both");
+  if (options.stem.empty() || options.stem.find_first_of("/\\") != std::string::npos) {
+    throw PackageError("the stem must be a plain file name: \"" + options.stem + "\"");
+  }
+  std::error_code error;
+  fs::create_directories(options.outputDir, error);
+  if (error) {
+    throw PackageError("cannot create " + options.outputDir.string() + ": " + error.message());
+  }
+  const fs::path dir = options.outputDir;
+  const std::string& stem = options.stem;
+
+  writeFile(dir / (stem + ".exe"), engineWithScript(script, options.engine));
+
+  removeStale(dir / (stem + ".res"));
+  if (options.resourceFolder) packResources(*options.resourceFolder, dir / (stem + ".res"));
+
+  removeStale(dir / (stem + ".msi"));
+  if (options.msi) copyInto(*options.msi, dir / (stem + ".msi"), "installer database");
+  if (options.wxs) buildMsi(*options.wxs, dir / (stem + ".msi"));
+
+  removeStale(dir / (stem + ".msp"));
+  if (options.msp) copyInto(*options.msp, dir / (stem + ".msp"), "patch package");
+
+  removeStale(dir / "vek.lib");
+  if (options.archiveLibrary) copyInto(*options.archiveLibrary, dir / "vek.lib", "archive library");
+
+  removeStale(dir / "setup.bmp");
+  if (options.splash) copyInto(*options.splash, dir / "setup.bmp", "splash picture");
+
+  if (options.dataFolder) {
+    removeStale(dir / "data");
+    if (!fs::is_directory(*options.dataFolder, error)) {
+      throw PackageError("data folder not found: " + options.dataFolder->string());
+    }
+    fs::copy(*options.dataFolder, dir / "data", fs::copy_options::recursive, error);
+    if (error) throw PackageError("cannot copy the data folder: " + error.message());
+  }
+}
+
+}  // namespace brennic::pack
