@@ -1,5 +1,6 @@
 // Systems without a Windows locale database know no language.
 #include "localization/language_table.h"
+#include "localization/system_path.h"
 
 namespace brennic {
 
@@ -10,5 +11,7 @@ const LocaleSource& systemLocale() {
   };
   return source;
 }
+
+std::filesystem::path systemTextPath(std::string_view text) { return std::filesystem::path(text); }
 
 }  // namespace brennic

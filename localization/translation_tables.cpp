@@ -3,6 +3,7 @@
 #include <fstream>
 #include <utility>
 
+#include "localization/system_path.h"
 #include "localization/text_compare.h"
 
 namespace brennic {
@@ -65,7 +66,8 @@ LoadOutcome TranslationTables::load(const std::filesystem::path& folder,
       {std::string(productTitle).append(kTranslationKeyFileSuffix), &loaded.keys_},
   };
   for (const auto& [name, lines] : files) {
-    if (LoadOutcome outcome = readLines(folder / name, *lines); !outcome) return outcome;
+    if (LoadOutcome outcome = readLines(folder / systemTextPath(name), *lines); !outcome)
+      return outcome;
   }
   loaded.buildIndexes();
   *this = std::move(loaded);
@@ -139,7 +141,8 @@ std::string LanguageState::check(const LanguageCheckInput& input, MessageTable& 
   LoadOutcome outcome = tables_.load(input.supportFolder, input.productTitle, current_);
   if (outcome) {
     const std::filesystem::path shared =
-        input.supportFolder / std::string(kSharedMessageFilePrefix).append(current_);
+        input.supportFolder /
+        systemTextPath(std::string(kSharedMessageFilePrefix).append(current_));
     std::error_code error;
     if (std::filesystem::exists(shared, error)) {
       outcome = messages.loadFile(shared, UserLanguageName(locale));

@@ -1,0 +1,59 @@
+#include "localization/script_localization.h"
+
+#include "localization/message_table.h"
+#include "localization/system_path.h"
+#include "localization/translation_tables.h"
+#include "script/compiled_script.h"
+#include "script/variable_manager.h"
+#include "script/variable_store.h"
+
+namespace brennic {
+namespace {
+
+constexpr std::string_view kLanguageVariable = "LANGUAGE";
+constexpr std::string_view kSupportFolderVariable = "SUPPORTDIR";
+constexpr std::string_view kLocalizationVariableCommand = "Localization Variable";
+constexpr std::string_view kLanguageCheckContext = "Language Change";
+
+}  // namespace
+
+void CheckLanguageChange(TVariableManager& variables, const CompiledScript& script) {
+  LanguageCheckInput input{
+      GetVariable(variables, kLanguageVariable),
+      systemTextPath(GetVariable(variables, kSupportFolderVariable)),
+      script.sections().title,
+  };
+  const std::string language =
+      processLanguageState().check(input, processMessageTable(), systemLocale());
+  DefineVariable(variables, kLanguageVariable, language, kLanguageCheckContext);
+}
+
+bool TranslationActive() { return !processLanguageState().currentLanguage().empty(); }
+
+std::string TranslateCommandText(const CompiledScript& script, std::string_view text,
+                                 std::string_view key, int slot) {
+  return TranslateCommandText(
+      processLanguageState().tables(), text, key, slot,
+      [&script](std::string_view raw) { return script.substituteCompilerVariables(raw); });
+}
+
+// Parameters: 1 the variable, "$NAME$" or NAME; 2 its value, expanded, then
+// translated and expanded again. Writes: the variable.
+void LocalizationVariableCommand(const CompiledScript& script, TVariableManager& variables,
+                                 std::size_t line) {
+  const std::string written = script.parameter(line, 1);
+  std::string name = StripReference(written);
+  if (name.empty()) name = written;
+
+  const std::string context = actionContext(kLocalizationVariableCommand);
+  if (!VariableExists(variables, name)) {
+    DefineVariable(variables, upperCaseName(name), "", context);
+  }
+  std::string value = variables.Expand(script.parameter(line, 2));
+  if (TranslationActive()) {
+    value = variables.Expand(TranslateCommandText(script, value, LocalizationVariableKey(name), 1));
+  }
+  SetVariable(variables, name, value, context);
+}
+
+}  // namespace brennic
