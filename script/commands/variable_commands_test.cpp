@@ -1,0 +1,179 @@
+#include "script/commands/variable_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "script/commands/remembered_variables.h"
+#include "script/handler_context.h"
+#include "script/host.h"
+#include "script/script_builder.h"
+#include "script/variable_manager.h"
+
+namespace brennic {
+namespace {
+
+class TestControl : public ScriptControl {
+ public:
+  bool wizardActive() const override { return false; }
+  void reportDialogResult(DialogResult) override {}
+  void terminateScript(std::optional<int> exitCode) override {
+    terminated = true;
+    code = exitCode;
+  }
+  std::string translate(std::size_t, std::string_view text, int slot) const override {
+    return translation.empty() ? std::string(text) : translation + std::to_string(slot);
+  }
+  Host& host() const override { return headless; }
+
+  bool terminated = false;
+  std::optional<int> code;
+  std::string translation;
+  mutable HeadlessHost headless;
+};
+
+class VariableCommandsTest : public ::testing::Test {
+ protected:
+  void run(const std::string& command, std::vector<std::string> parameters) {
+    const CompiledScript script = buildScript({{command, std::move(parameters)}});
+    DispatchTable table;
+    table.add(variableCommands());
+    const CommandEntry* entry = table.find(command);
+    ASSERT_NE(entry, nullptr) << command;
+    HandlerContext context(script, variables, control, 0);
+    entry->handler(context);
+  }
+  std::string get(std::string_view name) { return GetVariable(variables, name); }
+
+  TVariableManager variables;
+  TestControl control;
+};
+
+TEST_F(VariableCommandsTest, SetVariableTargetsAndRememberedNames) {
+  RememberedVariables::instance().clear();
+  variables.SetValue("TARGETDIR", "old");
+  variables.SetValue("HOME", "C:\\Users");
+  run("Set Variable", {"$TARGETDIR$", "$HOME$\\App"});
+  EXPECT_EQ(get("TARGETDIR"), "C:\\Users\\App");
+  EXPECT_FALSE(VariableExists(variables, "$TARGETDIR$"));
+
+  run("Set Variable", {"Keep$ZETH$ZETH$TRUE", "1"});
+  run("Set Variable", {"KEEP$ZETH$ZETH$TRUE", "2"});
+  run("Set Variable", {"Other$ZETH$ZETH$FALSE", "3"});
+  run("Set Variable", {"Lower$ZETH$ZETH$true", "4"});
+  EXPECT_EQ(get("KEEP"), "2");
+  EXPECT_EQ(get("OTHER"), "3");
+  EXPECT_EQ(RememberedVariables::instance().names(), std::vector<std::string>{"Keep"});
+  RememberedVariables::instance().clear();
+}
+
+TEST_F(VariableCommandsTest, SetVariableTranslatesOnlyWithALanguage) {
+  variables.SetValue("NAME", "Norla");
+  control.translation = "$NAME$ slot ";
+  run("Set Variable", {"A", "text"});
+  EXPECT_EQ(get("A"), "text");
+  variables.SetValue("LANGUAGE", "German");
+  run("Set Variable", {"A", "text"});
+  EXPECT_EQ(get("A"), "Norla slot 1");
+}
+
+TEST_F(VariableCommandsTest, SetVariableOfProgressShowsItAtOnce) {
+  std::vector<std::pair<std::string, long long>> shown;
+  setProgressDisplay(
+      [&](const std::string& text, long long position) { shown.emplace_back(text, position); });
+  run("Set Variable", {"PROGRESS", "40"});
+  run("Set Variable", {"progresstext", "Copying"});
+  run("Set Variable", {"OTHER", "x"});
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, long long>>{{"", 40}, {"Copying", 40}}));
+  EXPECT_THROW(run("Set Variable", {"PROGRESS", "half"}), ScriptRuntimeError);
+  setProgressDisplay(nullptr);
+}
+
+TEST_F(VariableCommandsTest, ParseStringWritesNamedResultsOnly) {
+  variables.SetValue("SRC", "C:\\\\a.b.c");
+  run("Parse String", {"$SRC$", ".", "left", "", "1", "FALSE", "FALSE"});
+  EXPECT_EQ(get("LEFT"), "C:\\a.b");
+  EXPECT_TRUE(VariableExists(variables, "LEFT"));
+  std::vector<std::string> all;
+  variables.ListAll(all);
+  EXPECT_EQ(all.size(), 4u);  // SRC and LEFT only
+  EXPECT_THROW(run("Parse String", {"a", ".", "L", "R", "one", "FALSE", "FALSE"}),
+               ScriptRuntimeError);
+}
+
+TEST_F(VariableCommandsTest, ReplaceStringMatchesLineBreaksAsTokens) {
+  variables.SetValue("TEXT", "a$NEWLINE$b$NEWLINE$c");
+  run("Replace String", {"$TEXT$", "$NEWLINE$", ", ", "FALSE", "TRUE"});
+  EXPECT_EQ(get("TEXT"), "a, b, c");
+  variables.SetValue("TEXT", "xabcxABC");
+  run("Replace String", {"TEXT", "ABC", "-", "TRUE", "FALSE"});
+  EXPECT_EQ(get("TEXT"), "x-xABC");
+}
+
+TEST_F(VariableCommandsTest, CaseAndPathCommandsNormaliseTheValue) {
+  variables.SetValue("DIR", "$ROOT$\\\\Sub");
+  variables.SetValue("ROOT", "C:");
+  run("Convert Case", {"DIR", "TRUE"});
+  EXPECT_EQ(get("DIR"), "C:\\SUB");
+  variables.SetValue("FILE", "C:\\\\a\\b.txt");
+  run("Extract Path", {"FILE", "3"});
+  EXPECT_EQ(get("FILE"), "C:\\a\\");
+  EXPECT_THROW(run("Extract Path", {"FILE", "name"}), ScriptRuntimeError);
+}
+
+TEST_F(VariableCommandsTest, MathematicsDefinesItsResultAndEmptiesItOnFailure) {
+  variables.SetValue("A", "-7");
+  run("Mathematics", {"$A$", "2", "3", "quotient"});
+  EXPECT_EQ(get("QUOTIENT"), "-3");
+  run("Mathematics", {"$A$", "0", "3", "QUOTIENT"});
+  EXPECT_TRUE(VariableExists(variables, "QUOTIENT"));
+  EXPECT_EQ(get("QUOTIENT"), "");
+  run("Mathematics", {"65", "", "12", "CHAR"});
+  EXPECT_EQ(get("CHAR"), "A");
+}
+
+TEST_F(VariableCommandsTest, EvaluateExpressionQuotesInsertedValues) {
+  variables.SetValue("A", "x y");
+  run("Evaluate Expression", {"$A$ = \"x y\" and (\"1\" < \"2\")", "R"});
+  EXPECT_EQ(get("R"), "TRUE");
+  run("Evaluate Expression", {"$A$ = x", "R"});
+  EXPECT_EQ(get("R"), "ERROR");
+}
+
+TEST_F(VariableCommandsTest, EnvironmentAndTemporaryFile) {
+#ifdef _WIN32
+  ::_putenv_s("BRENNIC_TEST_VALUE", "42");
+#else
+  ::setenv("BRENNIC_TEST_VALUE", "42", 1);
+#endif
+  variables.SetValue("WHICH", "BRENNIC_TEST_VALUE");
+  run("Get Environment", {"$WHICH$", "$OUT$"});
+  EXPECT_EQ(get("OUT"), "42");
+  run("Get Environment", {"BRENNIC_UNDEFINED_NAME", "OUT"});
+  EXPECT_EQ(get("OUT"), "%BRENNIC_UNDEFINED_NAME%");
+  run("Get Environment", {"", "OUT"});
+  EXPECT_NE(get("OUT").find("BRENNIC_TEST_VALUE=42"), std::string::npos);
+
+  const auto folder = std::filesystem::temp_directory_path();
+  variables.SetValue("TEMPDIR", folder.string() + "/");
+  run("Get Temporary File", {"$TMP$"});
+  const std::filesystem::path created = get("TMP");
+  EXPECT_EQ(created.filename().string().substr(0, 3), "vek");
+  EXPECT_TRUE(std::filesystem::exists(created));
+  std::filesystem::remove(created);
+}
+
+TEST_F(VariableCommandsTest, TerminationCommands) {
+  run("Terminate Install", {});
+  EXPECT_TRUE(control.terminated);
+  EXPECT_EQ(control.code, std::nullopt);
+  variables.SetValue("CODE", "1603");
+  run("Terminate with Exit Code", {"$CODE$"});
+  EXPECT_EQ(control.code, 1603);
+  run("Terminate with Exit Code", {"abc"});
+  EXPECT_EQ(control.code, 0);
+}
+
+}  // namespace
+}  // namespace brennic

@@ -1,0 +1,32 @@
+#include <windows.h>
+
+#include <string>
+
+#include "platform/scoped_handle.h"
+#include "system/resume_entries.h"
+
+namespace brennic {
+
+namespace {
+
+void deleteRunValue(HKEY root, const std::string& valueName) {
+  const std::string subKey(kRunKey);
+  HKEY raw = nullptr;
+  if (::RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                        nullptr, &raw, nullptr) != ERROR_SUCCESS) {
+    return;
+  }
+  const platform::ScopedRegistryKey key(raw);
+  ::RegDeleteValueA(key.get(), valueName.c_str());
+}
+
+}  // namespace
+
+void clearResumeEntries(std::string_view productCode) {
+  const std::string name = resumeValueName(productCode);
+  if (name.empty()) return;
+  deleteRunValue(HKEY_CURRENT_USER, name);
+  deleteRunValue(HKEY_LOCAL_MACHINE, name);
+}
+
+}  // namespace brennic
