@@ -1,0 +1,38 @@
+#include "script/host_win32.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+namespace brennic {
+namespace {
+
+TEST(Win32Host, DateAndTimeFollowTheUserFormats) {
+  Win32Host host;
+  const std::int64_t now = host.now();
+  SYSTEMTIME local;
+  GetLocalTime(&local);
+  char expected[128];
+  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, expected, sizeof expected);
+  EXPECT_EQ(host.dateText(now), expected);
+  EXPECT_FALSE(host.timeText(now).empty());
+  EXPECT_NE(host.dateText(0), host.dateText(86400 * 400));
+}
+
+TEST(Win32Host, PendingMessagesAreDispatchedWithoutWaiting) {
+  Win32Host host;
+  EXPECT_FALSE(host.progressWindowOpen());
+  EXPECT_FALSE(host.cancelRequested());
+  host.cancel = [] { return true; };
+  EXPECT_TRUE(host.cancelRequested());
+  // A thread message posted to ourselves is taken off the queue.
+  PostThreadMessageA(GetCurrentThreadId(), WM_USER + 7, 0, 0);
+  host.processPendingMessages();
+  MSG message;
+  EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_USER + 7, WM_USER + 7, PM_NOREMOVE));
+  PostThreadMessageA(GetCurrentThreadId(), WM_USER + 8, 0, 0);
+  host.handleOneMessage();  // one is queued: returns without blocking
+  EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_USER + 8, WM_USER + 8, PM_NOREMOVE));
+}
+
+}  // namespace
+}  // namespace brennic
