@@ -8,6 +8,7 @@ packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine64 wine wixl 7zip lzma-dev
   xvfb x11-utils imagemagick fonts-dejavu-core
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do
