@@ -37,7 +37,8 @@ inline constexpr int kMsgWebExtractionFailed = 16;
 inline constexpr int kMsgLocateOriginalSources = 17;
 inline constexpr int kMsgOriginalSourcesNotFound = 18;
 inline constexpr int kMsgGeneralSetupFailure = 19;
-inline constexpr int kMsgRuntimeErrorInScript = 20;
+// 20, the prefix of a script runtime error, is named by the interpreter that
+// shows it (script/interpreter.h).
 inline constexpr int kMsgPercentComplete = 21;
 inline constexpr int kMsgBytesReceived = 22;
 inline constexpr int kMsgConfirmCancel = 23;

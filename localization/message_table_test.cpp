@@ -16,7 +16,7 @@ TEST(MessageTableTest, DefaultsKeepTheirExactTexts) {
       {0, ""},
       {kMsgSetupResourceNotFound, "Setup resource not found"},
       {kMsgRuntimeErrorInInstall, "Runtime error in install: "},
-      {kMsgRuntimeErrorInScript, "Runtime error in setup script:"},
+      {20, "Runtime error in setup script:"},
       {kMsgDownloadStatusBase, ""},
       {kMsgDownloadStatusBase + 1, "Locating resource"},
       {kMsgDownloadStatusBase + kMaxDownloadStatus, "Accept ranges"},
