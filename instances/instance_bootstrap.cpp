@@ -1,0 +1,178 @@
+#include "instances/instance_bootstrap.h"
+
+#include <vector>
+
+#include "script/variable_manager.h"
+
+namespace brennic {
+
+namespace {
+
+bool isHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::string withTrailingBackslash(std::string path) {
+  if (!path.empty() && path.back() != '\\') path += '\\';
+  return path;
+}
+
+std::string withoutTrailingBackslash(std::string path) {
+  while (!path.empty() && path.back() == '\\') path.pop_back();
+  return path;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string baseName(const std::string& fileName) {
+  const std::size_t dot = fileName.rfind('.');
+  return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+void setBootstrapVariable(TVariableManager& variables, std::string_view name,
+                          std::string_view value) {
+  SetVariable(variables, name, value, kContextBootstrap);
+}
+
+}  // namespace
+
+bool isBracedGuid(std::string_view text) {
+  static constexpr std::string_view kPattern = "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}";
+  if (text.size() != kPattern.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (kPattern[i] == 'x' ? !isHexDigit(text[i]) : text[i] != kPattern[i]) return false;
+  }
+  return true;
+}
+
+InstanceBootstrap::InstanceBootstrap(const InstanceSystem& system, BootstrapSettings settings,
+                                     BootstrapHooks hooks)
+    : system_(system),
+      settings_(std::move(settings)),
+      hooks_(std::move(hooks)),
+      identity_(settings_.scriptIdentity) {}
+
+void InstanceBootstrap::invalidateCacheRoot() {
+  roots_[0].valid = false;
+  roots_[1].valid = false;
+}
+
+std::string InstanceBootstrap::cacheRoot(const TVariableManager& variables, bool allUsers) {
+  std::string overrideValue = GetVariable(variables, "OVERRIDECACHE");
+  RootCache& cache = roots_[allUsers ? 1 : 0];
+  if (cache.valid && cache.overrideValue == overrideValue) return cache.root;
+
+  std::string root = overrideValue;
+  // The registered folder is accepted only when it is this revision's own
+  // folder; codes that are not GUIDs never reach the registry path.
+  if (root.empty() && isBracedGuid(identity_.productCode)) {
+    const std::string registered =
+        withoutTrailingBackslash(system_.registeredCacheFolder(identity_.productCode));
+    const std::size_t slash = registered.rfind('\\');
+    if (slash != std::string::npos &&
+        namesEqual(registered.substr(slash + 1), identity_.revisionCode)) {
+      root = registered.substr(0, slash);
+    }
+  }
+  if (root.empty()) root = system_.applicationDataFolder(allUsers);
+  root = withTrailingBackslash(std::move(root));
+
+  cache = RootCache{true, std::move(overrideValue), root};
+  return root;
+}
+
+std::string InstanceBootstrap::defaultTarget() const {
+  std::string folder =
+      system_.isAdministrator() ? system_.programFilesFolder() : system_.documentsParentFolder();
+  if (folder.empty()) folder = system_.documentsParentFolder();
+  return withTrailingBackslash(std::move(folder)) + identity_.title + "\\";
+}
+
+void InstanceBootstrap::run(TVariableManager& variables) {
+  invalidateCacheRoot();
+  identity_ = settings_.scriptIdentity;
+
+  // Started from its own cache: the identities come from "instance.dat". A
+  // file whose codes are not GUIDs is not trusted to name folders.
+  const std::optional<std::string> instanceFile =
+      system_.readTextFile(settings_.engineFolder + "instance.dat");
+  runsFromCache_ = instanceFile.has_value();
+  if (instanceFile) {
+    const std::vector<std::string> lines = splitLines(*instanceFile);
+    if (lines.size() >= 3 && isBracedGuid(lines[0]) && isBracedGuid(lines[1])) {
+      identity_ = InstanceIdentity{lines[0], lines[1], lines[2]};
+    }
+  }
+  setBootstrapVariable(variables, "PRODUCTCODE", identity_.productCode);
+  setBootstrapVariable(variables, "REVISIONCODE", identity_.revisionCode);
+
+  const bool administrator = system_.isAdministrator();
+  const std::string cacheFolder =
+      cacheRoot(variables, administrator) + identity_.revisionCode + "\\";
+  setBootstrapVariable(variables, "UNINSTALLLINK", cacheFolder + settings_.engineFileName);
+  setBootstrapVariable(variables, "ENGINECACHE", cacheFolder);
+  // Build mode 2 keeps the data folder inside the cache folder.
+  setBootstrapVariable(variables, "DATADIR",
+                       settings_.buildMode == 2 ? cacheFolder : settings_.dataFolder);
+
+  bool installed = false;
+  bool needsUpgrade = false;
+  if (isBracedGuid(identity_.productCode)) {
+    installed = system_.productState(identity_.productCode) == kProductStateInstalled;
+    if (installed) {
+      const std::optional<std::string> packageCode =
+          system_.installedPackageCode(identity_.productCode);
+      needsUpgrade = packageCode && !namesEqual(*packageCode, identity_.revisionCode);
+    }
+  }
+  setBootstrapVariable(variables, "NEEDSUPGRADE", BoolText(needsUpgrade));
+  // A command-line value of NEEDSUPGRADE may stand.
+  const bool maintenance = GetVariable(variables, "NEEDSUPGRADE") == "FALSE" && installed;
+  setBootstrapVariable(variables, "MAINTENANCE", BoolText(maintenance));
+
+  const std::string readFolder = instanceCacheFolderForReading(variables);
+  if (maintenance) {
+    if (hooks_.loadMaintenanceData) hooks_.loadMaintenanceData(readFolder);
+  } else {
+    if (hooks_.resetComponents) hooks_.resetComponents();
+    if (hooks_.clearPropertyRecord) hooks_.clearPropertyRecord();
+    setBootstrapVariable(variables, "TARGETDIR", defaultTarget());
+    setBootstrapVariable(variables, "STARTMENU", identity_.title);
+    setBootstrapVariable(variables, "ALLUSERS", BoolText(administrator));
+    const std::string dataFile = readFolder + baseName(settings_.engineFileName) + ".dat";
+    if (hooks_.readInstanceData && system_.fileExists(dataFile)) hooks_.readInstanceData(dataFile);
+  }
+
+  const bool newInstance = !runsFromCache_ && (IsTrue(GetVariable(variables, "MAINTENANCE")) ||
+                                               IsTrue(GetVariable(variables, "NEEDSUPGRADE")));
+  setBootstrapVariable(variables, "NEWINSTANCE", BoolText(newInstance));
+}
+
+std::string InstanceBootstrap::instanceCacheFolderForReading(const TVariableManager& variables) {
+  const std::string dataName = baseName(settings_.engineFileName) + ".dat";
+  const std::string userFolder = cacheRoot(variables, false) + identity_.revisionCode + "\\";
+  if (system_.fileExists(userFolder + dataName)) return userFolder;
+  return cacheRoot(variables, true) + identity_.revisionCode + "\\";
+}
+
+void InstanceBootstrap::refreshLinks(TVariableManager& variables) {
+  const bool allUsers = IsTrue(GetVariable(variables, "ALLUSERS"));
+  const std::string cacheFolder = cacheRoot(variables, allUsers) + identity_.revisionCode + "\\";
+  SetVariable(variables, "UNINSTALLLINK", cacheFolder + settings_.engineFileName,
+              kContextInitialization);
+  SetVariable(variables, "ENGINECACHE", cacheFolder, kContextInitialization);
+}
+
+}  // namespace brennic

@@ -1,0 +1,120 @@
+#pragma once
+// The product-instance bootstrap run before the first script line: decides
+// between a first installation, a maintenance run and an upgrade, and
+// publishes the instance's identity and cache locations as variables
+// (PRODUCTCODE, REVISIONCODE, UNINSTALLLINK, ENGINECACHE, DATADIR,
+// NEEDSUPGRADE, MAINTENANCE, NEWINSTANCE; for a first installation also the
+// defaults of TARGETDIR, STARTMENU and ALLUSERS).
+//
+// The cache root of an instance is, in this order: the value of
+// OVERRIDECACHE; the folder registered under the instance registry key when
+// its last folder name is the revision code; the application-data folder of
+// the system (all users or the current user).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brennic {
+
+class TVariableManager;
+
+// Everything the bootstrap asks of the system. Every query reports failure as
+// an empty text or nullopt; none of them throws.
+class InstanceSystem {
+ public:
+  virtual ~InstanceSystem() = default;
+  [[nodiscard]] virtual bool isAdministrator() const = 0;
+  // "ProgramFilesDir" under HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion.
+  [[nodiscard]] virtual std::string programFilesFolder() const = 0;
+  // The parent folder of the user's documents folder.
+  [[nodiscard]] virtual std::string documentsParentFolder() const = 0;
+  // Default value of the instance registry key of the product (all-users
+  // root first, then the current user's).
+  [[nodiscard]] virtual std::string registeredCacheFolder(std::string_view productCode) const = 0;
+  // Common application data (all users) or the user's local, else roaming,
+  // application data; else the desktop's parent + "Application Data".
+  [[nodiscard]] virtual std::string applicationDataFolder(bool allUsers) const = 0;
+  // The three lines of an "instance.dat" file, or nullopt when it is absent.
+  [[nodiscard]] virtual std::optional<std::string> readTextFile(const std::string& path) const = 0;
+  [[nodiscard]] virtual bool fileExists(const std::string& path) const = 0;
+  // Installer state of the product (5 = installed) and its installed package
+  // code; nullopt when the installer cannot answer.
+  [[nodiscard]] virtual std::optional<int> productState(std::string_view productCode) const = 0;
+  [[nodiscard]] virtual std::optional<std::string> installedPackageCode(
+      std::string_view productCode) const = 0;
+};
+
+struct InstanceIdentity {
+  std::string productCode;   // GUID in braces
+  std::string revisionCode;  // GUID in braces; names the cache folder
+  std::string title;
+};
+
+struct BootstrapSettings {
+  InstanceIdentity scriptIdentity;  // the script's product fields
+  std::string engineFolder;         // with a trailing backslash
+  std::string engineFileName;       // "setup.exe"
+  std::string dataFolder;           // the data folder set by start-up
+  int buildMode = 1;
+};
+
+// The steps of a maintenance run the bootstrap hands on (instance data and
+// property record); absent hooks do nothing.
+struct BootstrapHooks {
+  // Clears the component lists and defines the predefined component selected.
+  std::function<void()> resetComponents;
+  std::function<void()> clearPropertyRecord;
+  // Reads an instance data file (full, sizes kept) when it exists.
+  std::function<void(const std::string& path)> readInstanceData;
+  // Maintenance: instance data, selected size and the ".par" property record.
+  std::function<void(const std::string& cacheFolder)> loadMaintenanceData;
+};
+
+inline constexpr int kProductStateInstalled = 5;
+inline constexpr std::string_view kInstanceRegistryKey = "SOFTWARE\\Oldavo\\Brennic\\Ident.Cache\\";
+
+// True for a GUID text in braces ("{" 8-4-4-4-12 hexadecimal digits "}").
+bool isBracedGuid(std::string_view text);
+
+class InstanceBootstrap {
+ public:
+  InstanceBootstrap(const InstanceSystem& system, BootstrapSettings settings,
+                    BootstrapHooks hooks = {});
+
+  // Runs the bootstrap against the variable store (context "Bootstrap").
+  void run(TVariableManager& variables);
+
+  // Before every line: UNINSTALLLINK and ENGINECACHE from the cache root for
+  // the current ALLUSERS. The root is remembered per (OVERRIDECACHE, ALLUSERS),
+  // so a line that changes neither touches no registry.
+  void refreshLinks(TVariableManager& variables);
+  // Forgets the remembered cache roots (after the cache or its registry key
+  // was written).
+  void invalidateCacheRoot();
+
+  [[nodiscard]] const InstanceIdentity& identity() const { return identity_; }
+  [[nodiscard]] bool runsFromCache() const { return runsFromCache_; }
+  [[nodiscard]] std::string cacheRoot(const TVariableManager& variables, bool allUsers);
+  [[nodiscard]] std::string defaultTarget() const;
+  // The per-user cache folder of the instance when it holds the instance data
+  // file, else the all-users one.
+  [[nodiscard]] std::string instanceCacheFolderForReading(const TVariableManager& variables);
+
+ private:
+  const InstanceSystem& system_;
+  BootstrapSettings settings_;
+  BootstrapHooks hooks_;
+  InstanceIdentity identity_;
+  bool runsFromCache_ = false;
+
+  struct RootCache {
+    bool valid = false;
+    std::string overrideValue;
+    std::string root;
+  };
+  RootCache roots_[2];  // [allUsers]
+};
+
+}  // namespace brennic

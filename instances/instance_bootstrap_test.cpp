@@ -1,0 +1,222 @@
+#include "instances/instance_bootstrap.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "script/variable_manager.h"
+
+namespace brennic {
+namespace {
+
+constexpr char kProduct[] = "{6A3C0D5E-1B2F-4C7D-9E8A-0F1B2C3D4E5F}";
+constexpr char kRevision[] = "{7B4D1E6F-2C3A-4D8E-AF9B-1A2B3C4D5E6F}";
+constexpr char kOtherRevision[] = "{00000000-1111-2222-3333-444444444444}";
+
+class FakeSystem : public InstanceSystem {
+ public:
+  bool isAdministrator() const override { return administrator; }
+  std::string programFilesFolder() const override { return "C:\\Program Files"; }
+  std::string documentsParentFolder() const override { return "C:\\Users\\ana\\"; }
+  std::string registeredCacheFolder(std::string_view) const override {
+    ++registryReads;
+    return registered;
+  }
+  std::string applicationDataFolder(bool allUsers) const override {
+    return allUsers ? "C:\\ProgramData" : "C:\\Users\\ana\\AppData\\Local";
+  }
+  std::optional<std::string> readTextFile(const std::string& path) const override {
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  bool fileExists(const std::string& path) const override { return files.count(path) != 0; }
+  std::optional<int> productState(std::string_view) const override { return state; }
+  std::optional<std::string> installedPackageCode(std::string_view) const override {
+    return packageCode;
+  }
+
+  bool administrator = true;
+  std::string registered;
+  mutable int registryReads = 0;
+  std::map<std::string, std::string> files;
+  std::optional<int> state = -1;
+  std::optional<std::string> packageCode;
+};
+
+class InstanceBootstrapTest : public ::testing::Test {
+ protected:
+  InstanceBootstrap bootstrap() {
+    BootstrapSettings settings;
+    settings.scriptIdentity = {kProduct, kRevision, "Norla"};
+    settings.engineFolder = "D:\\media\\";
+    settings.engineFileName = "setup.exe";
+    settings.dataFolder = "D:\\media\\data\\";
+    settings.buildMode = buildMode;
+    BootstrapHooks hooks;
+    hooks.resetComponents = [this] { calls.push_back("reset components"); };
+    hooks.readInstanceData = [this](const std::string& p) { calls.push_back("read " + p); };
+    hooks.loadMaintenanceData = [this](const std::string& p) { calls.push_back("maint " + p); };
+    return InstanceBootstrap(system, settings, hooks);
+  }
+  std::string get(const char* name) { return GetVariable(variables, name); }
+
+  FakeSystem system;
+  TVariableManager variables;
+  int buildMode = 1;
+  std::vector<std::string> calls;
+};
+
+TEST_F(InstanceBootstrapTest, FirstInstallationDefinesIdentityCacheAndDefaults) {
+  bootstrap().run(variables);
+  const std::string cache = std::string("C:\\ProgramData\\") + kRevision + "\\";
+  EXPECT_EQ(get("PRODUCTCODE"), kProduct);
+  EXPECT_EQ(get("REVISIONCODE"), kRevision);
+  EXPECT_EQ(get("ENGINECACHE"), cache);
+  EXPECT_EQ(get("UNINSTALLLINK"), cache + "setup.exe");
+  EXPECT_EQ(get("DATADIR"), "D:\\media\\data\\");
+  EXPECT_EQ(get("NEEDSUPGRADE"), "FALSE");
+  EXPECT_EQ(get("MAINTENANCE"), "FALSE");
+  EXPECT_EQ(get("NEWINSTANCE"), "FALSE");
+  EXPECT_EQ(get("TARGETDIR"), "C:\\Program Files\\Norla\\");
+  EXPECT_EQ(get("STARTMENU"), "Norla");
+  EXPECT_EQ(get("ALLUSERS"), "TRUE");
+  EXPECT_EQ(calls, std::vector<std::string>{"reset components"});
+}
+
+TEST_F(InstanceBootstrapTest, UserWithoutAdministratorRightsInstallsUnderTheProfile) {
+  system.administrator = false;
+  buildMode = 2;  // the data folder lives in the cache folder
+  system.files[std::string("C:\\Users\\ana\\AppData\\Local\\") + kRevision + "\\setup.dat"] = "";
+  bootstrap().run(variables);
+  const std::string cache = std::string("C:\\Users\\ana\\AppData\\Local\\") + kRevision + "\\";
+  EXPECT_EQ(get("TARGETDIR"), "C:\\Users\\ana\\Norla\\");
+  EXPECT_EQ(get("ALLUSERS"), "FALSE");
+  EXPECT_EQ(get("ENGINECACHE"), cache);
+  EXPECT_EQ(get("DATADIR"), cache);
+  EXPECT_EQ(calls, (std::vector<std::string>{"reset components", "read " + cache + "setup.dat"}));
+}
+
+TEST_F(InstanceBootstrapTest, InstalledProductGivesMaintenanceOrUpgrade) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> packageCode;
+    bool fromCache;
+    const char* needsUpgrade;
+    const char* maintenance;
+    const char* newInstance;
+  };
+  const Case cases[] = {
+      {"same revision from the setup program", kRevision, false, "FALSE", "TRUE", "TRUE"},
+      {"same revision in other letter case", "{7b4d1e6f-2c3a-4d8e-af9b-1a2b3c4d5e6f}", false,
+       "FALSE", "TRUE", "TRUE"},
+      {"same revision from the cache", kRevision, true, "FALSE", "TRUE", "FALSE"},
+      {"another package code", kOtherRevision, false, "TRUE", "FALSE", "TRUE"},
+      {"package code unreadable", std::nullopt, false, "FALSE", "TRUE", "TRUE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    variables.Clear();
+    calls.clear();
+    system.files.clear();
+    system.state = kProductStateInstalled;
+    system.packageCode = c.packageCode;
+    if (c.fromCache) {
+      system.files["D:\\media\\instance.dat"] =
+          std::string(kProduct) + "\r\n" + kRevision + "\r\nNorla\r\n";
+    }
+    bootstrap().run(variables);
+    EXPECT_EQ(get("NEEDSUPGRADE"), c.needsUpgrade);
+    EXPECT_EQ(get("MAINTENANCE"), c.maintenance);
+    EXPECT_EQ(get("NEWINSTANCE"), c.newInstance);
+    // Maintenance keeps the installed folders: no first-installation defaults.
+    EXPECT_EQ(VariableExists(variables, "TARGETDIR"), std::string(c.maintenance) == "FALSE");
+  }
+}
+
+TEST_F(InstanceBootstrapTest, IdentitiesComeFromInstanceFileOnlyWhenTheyAreGuids) {
+  system.files["D:\\media\\instance.dat"] =
+      std::string(kProduct) + "\r\n" + kOtherRevision + "\r\nOther Title\r\n";
+  bootstrap().run(variables);
+  EXPECT_EQ(get("REVISIONCODE"), kOtherRevision);
+  EXPECT_EQ(get("STARTMENU"), "Other Title");
+  EXPECT_EQ(get("NEWINSTANCE"), "FALSE");
+
+  system.files["D:\\media\\instance.dat"] = "{x}\r\n..\\..\\Windows\r\nEvil\r\n";
+  bootstrap().run(variables);
+  EXPECT_EQ(get("REVISIONCODE"), kRevision);
+  EXPECT_EQ(get("STARTMENU"), "Norla");
+}
+
+TEST_F(InstanceBootstrapTest, CacheRootFromOverrideRegistryOrDefault) {
+  struct Case {
+    const char* name;
+    std::string override;
+    std::string registered;
+    std::string expectedRoot;
+  };
+  const Case cases[] = {
+      {"registered folder of this revision", "", std::string("E:\\Cache\\") + kRevision + "\\",
+       "E:\\Cache\\"},
+      {"registered folder of another revision is ignored", "",
+       std::string("E:\\Cache\\") + kOtherRevision, "C:\\ProgramData\\"},
+      {"the override wins and gets a backslash", "F:\\Mine", "E:\\Cache\\x", "F:\\Mine\\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    variables.Clear();
+    SetVariable(variables, "OVERRIDECACHE", c.override, kContextInitialization);
+    system.registered = c.registered;
+    bootstrap().run(variables);
+    EXPECT_EQ(get("ENGINECACHE"), c.expectedRoot + kRevision + "\\");
+  }
+}
+
+TEST_F(InstanceBootstrapTest, LinkRefreshReadsTheRegistryOnlyWhenItsInputsChange) {
+  InstanceBootstrap instance = bootstrap();
+  instance.run(variables);
+  const int readsAfterRun = system.registryReads;
+  for (int i = 0; i < 100; ++i) instance.refreshLinks(variables);
+  EXPECT_EQ(system.registryReads, readsAfterRun);
+
+  SetVariable(variables, "ALLUSERS", "FALSE", kContextInitialization);
+  instance.refreshLinks(variables);
+  EXPECT_EQ(get("ENGINECACHE"), std::string("C:\\Users\\ana\\AppData\\Local\\") + kRevision + "\\");
+  SetVariable(variables, "OVERRIDECACHE", "G:\\Elsewhere\\", kContextInitialization);
+  instance.refreshLinks(variables);
+  EXPECT_EQ(get("UNINSTALLLINK"), std::string("G:\\Elsewhere\\") + kRevision + "\\setup.exe");
+  SetVariable(variables, "OVERRIDECACHE", "", kContextInitialization);
+  const int readsBefore = system.registryReads;
+  instance.refreshLinks(variables);
+  instance.refreshLinks(variables);
+  EXPECT_EQ(system.registryReads, readsBefore + 1);
+  instance.invalidateCacheRoot();
+  instance.refreshLinks(variables);
+  EXPECT_EQ(system.registryReads, readsBefore + 2);
+}
+
+TEST_F(InstanceBootstrapTest, SilentCommandLineValuesStand) {
+  variables.setRunSettings({true, {{"TARGETDIR", "C:\\App"}, {"NEEDSUPGRADE", "TRUE"}}});
+  DefineVariable(variables, "TARGETDIR", "C:\\App", kContextInjectOverride);
+  DefineVariable(variables, "NEEDSUPGRADE", "TRUE", kContextInjectOverride);
+  system.state = kProductStateInstalled;
+  system.packageCode = kRevision;
+  bootstrap().run(variables);
+  EXPECT_EQ(get("TARGETDIR"), "C:\\App");
+  EXPECT_EQ(get("MAINTENANCE"), "FALSE");  // NEEDSUPGRADE read back as TRUE
+  EXPECT_EQ(get("NEWINSTANCE"), "TRUE");
+}
+
+TEST(BracedGuid, AcceptsOnlyTheBracedForm) {
+  EXPECT_TRUE(isBracedGuid(kProduct));
+  EXPECT_TRUE(isBracedGuid("{7b4d1e6f-2c3a-4d8e-af9b-1a2b3c4d5e6f}"));
+  for (const char* text :
+       {"", "{}", "7B4D1E6F-2C3A-4D8E-AF9B-1A2B3C4D5E6F", "{7B4D1E6F-2C3A-4D8E-AF9B-1A2B3C4D5E6G}",
+        "{7B4D1E6F-2C3A-4D8E-AF9B-1A2B3C4D5E6F}\\..", "{..\\..\\Windows}"}) {
+    EXPECT_FALSE(isBracedGuid(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace brennic

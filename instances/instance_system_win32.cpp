@@ -1,0 +1,124 @@
+#include "instances/instance_system_win32.h"
+
+#include <shlobj.h>
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+#include "installer/msi_binding.h"
+#include "platform/scoped_handle.h"
+
+namespace brennic {
+
+namespace {
+
+// The default (unnamed) or a named string value of a key; empty on failure.
+std::string readRegistryString(HKEY root, const std::string& subKey, const char* valueName) {
+  HKEY raw = nullptr;
+  if (::RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) return {};
+  const platform::ScopedRegistryKey key(raw);
+  char buffer[1024];
+  DWORD size = sizeof buffer - 1;
+  DWORD type = 0;
+  if (::RegQueryValueExA(key.get(), valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer),
+                         &size) != ERROR_SUCCESS ||
+      (type != REG_SZ && type != REG_EXPAND_SZ)) {
+    return {};
+  }
+  buffer[size] = '\0';
+  return std::string(buffer);  // up to the first terminator
+}
+
+std::string shellFolder(int csidl) {
+  char path[MAX_PATH] = {};
+  if (FAILED(::SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+  return path;
+}
+
+std::string parentFolder(std::string path) {
+  while (!path.empty() && path.back() == '\\') path.pop_back();
+  const std::size_t slash = path.rfind('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+bool Win32InstanceSystem::isAdministrator() const {
+  SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
+  PSID administrators = nullptr;
+  if (!::AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
+                                  DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &administrators)) {
+    return false;
+  }
+  BOOL member = FALSE;
+  if (!::CheckTokenMembership(nullptr, administrators, &member)) member = FALSE;
+  ::FreeSid(administrators);
+  return member != FALSE;
+}
+
+std::string Win32InstanceSystem::programFilesFolder() const {
+  return readRegistryString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion",
+                            "ProgramFilesDir");
+}
+
+std::string Win32InstanceSystem::documentsParentFolder() const {
+  return parentFolder(shellFolder(CSIDL_PERSONAL));
+}
+
+std::string Win32InstanceSystem::registeredCacheFolder(std::string_view productCode) const {
+  const std::string key = std::string(kInstanceRegistryKey) + std::string(productCode);
+  std::string folder = readRegistryString(HKEY_LOCAL_MACHINE, key, nullptr);
+  if (folder.empty()) folder = readRegistryString(HKEY_CURRENT_USER, key, nullptr);
+  return folder;
+}
+
+std::string Win32InstanceSystem::applicationDataFolder(bool allUsers) const {
+  std::string folder;
+  if (allUsers) folder = shellFolder(CSIDL_COMMON_APPDATA);
+  if (folder.empty()) folder = shellFolder(CSIDL_LOCAL_APPDATA);
+  if (folder.empty()) folder = shellFolder(CSIDL_APPDATA);
+  if (folder.empty()) {
+    const std::string desktopParent = parentFolder(shellFolder(CSIDL_DESKTOPDIRECTORY));
+    if (!desktopParent.empty()) folder = desktopParent + "Application Data\\";
+  }
+  return folder;
+}
+
+std::optional<std::string> Win32InstanceSystem::readTextFile(const std::string& path) const {
+  const platform::ScopedKernelHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                        nullptr, OPEN_EXISTING,
+                                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  // "instance.dat" holds three short lines; anything longer is not one.
+  constexpr DWORD kLimit = 64 * 1024;
+  std::string text(kLimit, '\0');
+  DWORD read = 0;
+  if (!::ReadFile(file.get(), text.data(), kLimit, &read, nullptr)) return std::string();
+  text.resize(read);
+  return text;
+}
+
+bool Win32InstanceSystem::fileExists(const std::string& path) const {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::optional<int> Win32InstanceSystem::productState(std::string_view productCode) const {
+  try {
+    return MsiQueryProductState(productCode);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> Win32InstanceSystem::installedPackageCode(
+    std::string_view productCode) const {
+  try {
+    return MsiGetProductInfo(productCode, "PackageCode");
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace brennic

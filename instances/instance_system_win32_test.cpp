@@ -1,0 +1,37 @@
+#include "instances/instance_system_win32.h"
+
+#include <gtest/gtest.h>
+
+#include "script/variable_manager.h"
+
+namespace brennic {
+namespace {
+
+// The bootstrap against the real registry, shell folders and msi.dll of the
+// test prefix, where the product was never installed.
+TEST(Win32InstanceSystem, FirstInstallationOnARealSystem) {
+  Win32InstanceSystem system;
+  BootstrapSettings settings;
+  settings.scriptIdentity = {"{5D3A1F00-0000-4000-8000-00000000B1E7}",
+                             "{5D3A1F00-0000-4000-8000-00000000C0DE}", "Norla"};
+  settings.engineFolder = "C:\\nowhere\\";
+  settings.engineFileName = "setup.exe";
+  settings.dataFolder = "C:\\nowhere\\data\\";
+  InstanceBootstrap bootstrap(system, settings);
+  TVariableManager variables;
+  bootstrap.run(variables);
+
+  EXPECT_EQ(GetVariable(variables, "MAINTENANCE"), "FALSE");
+  EXPECT_EQ(GetVariable(variables, "NEEDSUPGRADE"), "FALSE");
+  EXPECT_EQ(GetVariable(variables, "NEWINSTANCE"), "FALSE");
+  const std::string target = GetVariable(variables, "TARGETDIR");
+  EXPECT_TRUE(target.ends_with("\\Norla\\")) << target;
+  EXPECT_GT(target.size(), std::string("\\Norla\\").size()) << target;
+  const std::string cache = GetVariable(variables, "ENGINECACHE");
+  EXPECT_TRUE(cache.ends_with("\\{5D3A1F00-0000-4000-8000-00000000C0DE}\\")) << cache;
+  EXPECT_EQ(cache.find("\\\\"), std::string::npos) << cache;
+  EXPECT_EQ(GetVariable(variables, "ALLUSERS"), BoolText(system.isAdministrator()));
+}
+
+}  // namespace
+}  // namespace brennic
