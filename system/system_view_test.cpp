@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "system/command_test_support.h"
+#include "system/query_commands.h"
 #include "system/sixty_four_bit_mode.h"
 
 namespace brennic {
@@ -32,6 +34,18 @@ TEST(SixtyFourBitModeTest, OnWheneverTheTextIsNotExactlyWin32) {
   setSixtyFourBitMode("win32");
   EXPECT_TRUE(isSixtyFourBitModeOn());
   resetSixtyFourBitMode();
+  EXPECT_EQ(sixtyFourBitMode(), "Win32");
+}
+
+TEST(SixtyFourBitModeTest, SetCommandTakesItsParametersRaw) {
+  resetSixtyFourBitMode();
+  CommandRunner runner{sixtyFourBitModeCommands()};
+  runner.variables.SetValue("YES", "TRUE");
+  runner.run("Set 64 Bit Mode", {"$YES$", "FALSE", "FALSE"});
+  EXPECT_EQ(sixtyFourBitMode(), "Win32");
+  runner.run("Set 64 Bit Mode", {"FALSE", "TRUE", "TRUE"});
+  EXPECT_EQ(sixtyFourBitMode(), "x64");
+  runner.run("Set 64 Bit Mode", {"TRUE", "", ""});
   EXPECT_EQ(sixtyFourBitMode(), "Win32");
 }
 
