@@ -4,7 +4,6 @@ namespace brennic::pack {
 namespace {
 
 constexpr char kEscape = '^';
-constexpr std::string_view kBlanks = " \t";
 // Characters with a meaning at the start of a line or a field.
 constexpr std::string_view kLeadingMarkers = ";[-@|^=";
 
