@@ -1,0 +1,21 @@
+#include "system/system_wiring.h"
+
+#include "script/dispatch_table.h"
+#include "script/interpreter.h"
+#include "system/query_commands.h"
+#include "system/sixty_four_bit_mode.h"
+#include "system/system_view.h"
+#include "system/text_file.h"
+
+namespace brennic {
+
+void wireSystemCommands(DispatchTable& table, InterpreterServices& services) {
+  table.add(systemQueryCommands());
+  table.add(sixtyFourBitModeCommands());
+  services.reset64BitMode = [] { resetSixtyFourBitMode(); };
+  services.is64BitMode = [] { return isSixtyFourBitModeOn(); };
+  services.set64BitViews = [](bool on) { setSixtyFourBitViews(on); };
+  services.exitScriptSteps.emplace_back([] { OpenTextFile::instance().close(); });
+}
+
+}  // namespace brennic
