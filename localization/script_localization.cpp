@@ -4,6 +4,7 @@
 #include "localization/system_path.h"
 #include "localization/translation_tables.h"
 #include "script/compiled_script.h"
+#include "script/handler_context.h"
 #include "script/variable_manager.h"
 #include "script/variable_store.h"
 
@@ -37,6 +38,12 @@ std::string TranslateCommandText(const CompiledScript& script, std::string_view 
       [&script](std::string_view raw) { return script.substituteCompilerVariables(raw); });
 }
 
+std::string TranslateLineText(const CompiledScript& script, std::size_t line, std::string_view text,
+                              int slot) {
+  if (!TranslationActive()) return std::string(text);
+  return TranslateCommandText(script, text, script.identifier(line), slot);
+}
+
 // Parameters: 1 the variable, "$NAME$" or NAME; 2 its value, expanded, then
 // translated and expanded again. Writes: the variable.
 void LocalizationVariableCommand(const CompiledScript& script, TVariableManager& variables,
@@ -55,5 +62,19 @@ void LocalizationVariableCommand(const CompiledScript& script, TVariableManager&
   }
   SetVariable(variables, name, value, context);
 }
+
+namespace {
+
+void localizationVariable(HandlerContext& context) {
+  LocalizationVariableCommand(context.script(), context.variables(), context.lineIndex());
+}
+
+constexpr CommandEntry kCommands[] = {
+    {kLocalizationVariableCommand, localizationVariable},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> localizationCommands() { return kCommands; }
 
 }  // namespace brennic

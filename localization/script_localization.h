@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "script/dispatch_table.h"
 
 namespace brennic {
 
@@ -27,10 +30,19 @@ bool TranslationActive();
 std::string TranslateCommandText(const CompiledScript& script, std::string_view text,
                                  std::string_view key, int slot);
 
+// The translation step of a translatable parameter of a script line, keyed
+// by the line's identifier: the text unchanged while no language is current.
+// This is what the interpreter's translate hook calls.
+std::string TranslateLineText(const CompiledScript& script, std::size_t line, std::string_view text,
+                              int slot);
+
 // "Localization Variable": parameter 1 names a variable ("$NAME$" or NAME),
 // parameter 2 is its value, expanded, then translated under the key
 // "KELDRIM$" + NAME + "$KELDRIM" and expanded again. Writes the variable.
 void LocalizationVariableCommand(const CompiledScript& script, TVariableManager& variables,
                                  std::size_t line);
+
+// The commands of this subsystem for the dispatch table.
+std::span<const CommandEntry> localizationCommands();
 
 }  // namespace brennic

@@ -81,12 +81,13 @@ TEST_F(ScriptLocalizationTest, LanguageVariableFollowsTheLoad) {
   CheckLanguageChange(variables_, compiled);
   EXPECT_TRUE(VariableExists(variables_, "LANGUAGE"));  // defined, empty
   EXPECT_FALSE(TranslationActive());
+  EXPECT_EQ(TranslateLineText(compiled, 2, "Hello", 1), "Hello");
 
   variables_.SetValue("LANGUAGE", "German");
   CheckLanguageChange(variables_, compiled);
   EXPECT_EQ(GetVariable(variables_, "LANGUAGE"), "German");
   EXPECT_TRUE(TranslationActive());
-  EXPECT_EQ(TranslateCommandText(compiled, "Hello", kSetLine, 1), "Hallo");
+  EXPECT_EQ(TranslateLineText(compiled, 2, "Hello", 1), "Hallo");
 
   variables_.SetValue("LANGUAGE", "Klingon");
   CheckLanguageChange(variables_, compiled);
@@ -115,6 +116,14 @@ TEST_F(ScriptLocalizationTest, LocalizationVariableWithoutLanguageIsOnlyExpanded
   CheckLanguageChange(variables_, compiled);
   LocalizationVariableCommand(compiled, variables_, 0);
   EXPECT_EQ(GetVariable(variables_, "GREETING"), "Hello Ann");
+}
+
+TEST(LocalizationCommandsTest, DispatchFindsLocalizationVariable) {
+  DispatchTable table;
+  table.add(localizationCommands());
+  const CommandEntry* entry = table.find("Localization Variable");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_NE(entry->handler, nullptr);
 }
 
 }  // namespace
