@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "script/commands/text_case.h"
 #include "script/compiled_script.h"
+#include "script/condition_case.h"
 #include "script/variable_manager.h"
 #include "script/variable_store.h"
 
@@ -115,7 +115,7 @@ bool CompareConditionValues(std::string_view left, std::string_view operatorCode
       // char_traits<char> orders by unsigned byte value.
       return left.compare(right) > 0;
     case ConditionOperator::kContainsIgnoreCase:
-      return occursIn(toUpperSystem(left), toUpperSystem(right));
+      return occursIn(conditionUpperCase(left), conditionUpperCase(right));
     case ConditionOperator::kEqualAsciiCase:
       return equalAsciiCase(left, right);
   }

@@ -1,0 +1,13 @@
+#include "script/condition_case.h"
+
+namespace brennic {
+
+std::string conditionUpperCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+}  // namespace brennic
