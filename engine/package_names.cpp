@@ -26,13 +26,21 @@ std::string supportFolderCandidate(std::string_view temporaryFolder, unsigned nu
   return std::string(temporaryFolder) + "vek" + std::to_string(number);
 }
 
-unsigned nextSupportFolderNumber(std::string_view temporaryFolder,
-                                 const std::function<bool(const std::string&)>& isTaken,
-                                 unsigned limit) {
+std::optional<std::string> claimSupportFolder(
+    std::string_view temporaryFolder,
+    const std::function<FolderClaim(const std::string&)>& tryCreate, unsigned limit) {
   for (unsigned number = 1; number <= limit; ++number) {
-    if (!isTaken(supportFolderCandidate(temporaryFolder, number))) return number;
+    std::string candidate = supportFolderCandidate(temporaryFolder, number);
+    switch (tryCreate(candidate)) {
+      case FolderClaim::kCreated:
+        return candidate;
+      case FolderClaim::kTaken:
+        continue;
+      case FolderClaim::kFailed:
+        return std::nullopt;
+    }
   }
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace brennic

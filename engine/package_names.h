@@ -3,6 +3,7 @@
 // files named after the stem, and the numbered support folder.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,16 @@ struct EngineLocation {
 // Adds a backslash unless the text already ends with one (or is empty).
 [[nodiscard]] std::string withTrailingBackslash(std::string text);
 
-// "vek" + N for the smallest N from 1 upward whose path (temporary folder +
-// name) |isTaken| rejects; returns N. Stops with 0 after |limit| candidates.
-[[nodiscard]] unsigned nextSupportFolderNumber(
-    std::string_view temporaryFolder, const std::function<bool(const std::string&)>& isTaken,
-    unsigned limit = 100000);
+enum class FolderClaim { kCreated, kTaken, kFailed };
+
+// Claims the support folder: tries temporary folder + "vek" + N for N = 1, 2,
+// ... and returns the first candidate |tryCreate| created (without trailing
+// backslash). A name in use (|tryCreate| says kTaken) moves on to the next
+// number; nothing is returned when creation fails outright or no name is free
+// among the first |limit|.
+[[nodiscard]] std::optional<std::string> claimSupportFolder(
+    std::string_view temporaryFolder,
+    const std::function<FolderClaim(const std::string&)>& tryCreate, unsigned limit = 100000);
 
 [[nodiscard]] std::string supportFolderCandidate(std::string_view temporaryFolder, unsigned number);
 

@@ -29,20 +29,27 @@ TEST(PackageNames, EngineFolderAndStem) {
 TEST(PackageNames, SupportFolderTakesSmallestFreeNumber) {
   const struct {
     std::set<std::string> taken;
-    unsigned expected;
+    std::string expected;
   } cases[] = {
-      {{}, 1},
-      {{"T:\\vek1", "T:\\vek2"}, 3},
-      {{"T:\\vek2"}, 1},
-      {{"T:\\vek1", "T:\\vek3"}, 2},
+      {{}, "T:\\vek1"},
+      {{"T:\\vek1", "T:\\vek2"}, "T:\\vek3"},
+      {{"T:\\vek2"}, "T:\\vek1"},
+      {{"T:\\vek1", "T:\\vek3"}, "T:\\vek2"},
   };
   for (const auto& c : cases) {
-    const auto isTaken = [&](const std::string& path) { return c.taken.count(path) != 0; };
-    EXPECT_EQ(nextSupportFolderNumber("T:\\", isTaken), c.expected);
+    std::set<std::string> existing = c.taken;
+    const auto tryCreate = [&](const std::string& path) {
+      return existing.insert(path).second ? FolderClaim::kCreated : FolderClaim::kTaken;
+    };
+    EXPECT_EQ(claimSupportFolder("T:\\", tryCreate), c.expected);
+    // The next run beside it takes the next free number.
+    EXPECT_NE(claimSupportFolder("T:\\", tryCreate), c.expected);
   }
-  EXPECT_EQ(nextSupportFolderNumber(
-                "T:\\", [](const std::string&) { return true; }, 5),
-            0u);
+  EXPECT_EQ(claimSupportFolder(
+                "T:\\", [](const std::string&) { return FolderClaim::kTaken; }, 5),
+            std::nullopt);
+  EXPECT_EQ(claimSupportFolder("T:\\", [](const std::string&) { return FolderClaim::kFailed; }),
+            std::nullopt);
 }
 
 TEST(WindowPlacement, PreparingWindowFollowsTheSplash) {

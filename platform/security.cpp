@@ -6,16 +6,7 @@
 
 namespace brennic::platform {
 
-bool runsElevated() {
-  HANDLE rawToken = nullptr;
-  if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &rawToken)) {
-    ScopedKernelHandle token(rawToken);
-    TOKEN_ELEVATION elevation{};
-    DWORD size = 0;
-    if (::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size)) {
-      if (elevation.TokenIsElevated) return true;
-    }
-  }
+bool isAdministratorsMember() {
   SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
   PSID administrators = nullptr;
   if (!::AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
@@ -26,6 +17,19 @@ bool runsElevated() {
   if (!::CheckTokenMembership(nullptr, administrators, &member)) member = FALSE;
   ::FreeSid(administrators);
   return member != FALSE;
+}
+
+bool runsElevated() {
+  HANDLE rawToken = nullptr;
+  if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &rawToken)) {
+    ScopedKernelHandle token(rawToken);
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    if (::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size)) {
+      if (elevation.TokenIsElevated) return true;
+    }
+  }
+  return isAdministratorsMember();
 }
 
 AdminOnlyFolderSecurity::AdminOnlyFolderSecurity() {

@@ -7,6 +7,10 @@
 
 namespace brennic::platform {
 
+// True when the process token is an enabled member of the local
+// Administrators group.
+[[nodiscard]] bool isAdministratorsMember();
+
 // True when the process token is elevated, or (on systems without elevation)
 // when it is an enabled member of the Administrators group.
 [[nodiscard]] bool runsElevated();

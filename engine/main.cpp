@@ -1,0 +1,24 @@
+// The engine program: hardens library loading, then runs start-up.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/script_wiring.h"
+#include "engine/startup.h"
+#include "engine/trace_log.h"
+#include "platform/system_library.h"
+
+int main(int argc, char** argv) {
+  // Before any library is loaded by name: only the system folder is searched,
+  // never the setup's own folder or the current one.
+  brennic::platform::restrictLibrarySearchToSystem();
+
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+
+  brennic::TraceLog log;
+  brennic::StartupParts parts{log, nullptr, brennic::makeScriptRunner(log)};
+  return brennic::runStartup(arguments, ::GetCommandLineA(), parts);
+}

@@ -1,0 +1,111 @@
+#include "engine/script_wiring.h"
+
+#include <windows.h>
+
+#include "engine/predefined_variables.h"
+#include "engine/win32_host.h"
+#include "localization/message_table.h"
+#include "localization/wizard_caption.h"
+#include "platform/file_system.h"
+#include "platform/registry_text.h"
+#include "platform/security.h"
+#if defined(BRENNIC_HAVE_TEXT_COMMANDS)
+#include "script/commands/variable_commands.h"
+#endif
+#include "script/compiled_script.h"
+#include "script/dispatch_table.h"
+#include "script/interpreter.h"
+#include "script/variable_manager.h"
+
+namespace brennic {
+namespace {
+
+constexpr char kWindowsVersionKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+
+class TraceLogAdapter final : public TraceLogSink {
+ public:
+  explicit TraceLogAdapter(TraceLog& log) : log_(log) {}
+  void write(std::string_view line) override { log_.write(line); }
+
+ private:
+  TraceLog& log_;
+};
+
+DispatchTable makeDispatchTable() {
+  DispatchTable table;
+#if defined(BRENNIC_HAVE_TEXT_COMMANDS)
+  table.add(variableCommands());
+#endif
+  return table;
+}
+
+PredefinedValues predefinedValues(const CompiledScript& script, const StartupValues& values,
+                                  const Host& host) {
+  PredefinedValues predefined;
+  predefined.title = script.sections().title;
+  predefined.version = script.sections().version;
+  predefined.publisher = script.sections().publisher;
+  predefined.engineFile = values.engineFile;
+  predefined.engineFolder = values.engineFolder;
+  predefined.temporaryFolder = values.temporaryFolder;
+  predefined.supportFolder = values.supportFolder;
+  predefined.installerDatabasePath = values.installerDatabasePath;
+  predefined.commandLine = values.commandLine;
+  predefined.administrator = platform::isAdministratorsMember();
+  predefined.registeredOwner =
+      platform::readRegistryText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOwner");
+  predefined.registeredOrganization =
+      platform::readRegistryText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOrganization");
+  const std::int64_t now = host.now();
+  predefined.dateText = host.dateText(now);
+  predefined.timeText = host.timeText(now);
+  return predefined;
+}
+
+ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
+  TVariableManager& variables = TVariableManager::instance();
+  variables.setRunSettings({values.commandLine.silent, values.commandLine.overrides});
+
+  Win32Host host;
+  const DispatchTable dispatch = makeDispatchTable();
+  const PredefinedValues predefined = predefinedValues(script, values, host);
+  TraceLogAdapter logSink(log);
+
+  InterpreterServices services;
+  services.log = &logSink;
+  services.seedPreInitializationVariables = [&](TVariableManager& store) {
+    seedPreInitializationVariables(store, predefined);
+  };
+  services.seedInitializationVariables = [&](TVariableManager& store) {
+    seedInitializationVariables(store, predefined);
+  };
+  services.fileExists = [](const std::string& path) { return platform::fileExists(path); };
+  services.commandLineOverrides = values.commandLine.overrides;
+  services.liveSettingsChanged = [&](const LiveSettings& settings) {
+    log.setPath(settings.logPath);
+    variables.setSilent(settings.silent);
+    SetCaptionState(settings.captionTitle, settings.logoFlag);
+  };
+  services.messageText = [](int number) { return messageText(number); };
+  services.wizardCaption = [] { return WizardCaption(); };
+
+  const RunResult result =
+      RunScript(script, variables, dispatch, host, services, values.installerDatabasePath);
+  ScriptRunEnd end;
+  end.exitCode = result.exitCode.value_or(0);
+  if (result.outcome == RunOutcome::kValidationFailed) {
+    end.exitCode = kValidationFailureExitCode;
+    end.endAtOnce = true;
+  }
+  return end;
+}
+
+}  // namespace
+
+ScriptRunner makeScriptRunner(TraceLog& log) {
+  return [&log](const CompiledScript& script, const StartupValues& values) {
+    return runScript(log, script, values);
+  };
+}
+
+}  // namespace brennic
