@@ -214,7 +214,7 @@ std::string TVariableManager::expand(std::string_view text, bool quoted) const {
     auto copyRest = [&] {
       for (std::size_t level = stack.size(); level-- > 0;)
         out.append(view(level).substr(stack[level].pos));
-      return out;
+      return std::move(out);
     };
     // No closing "$": nothing more can match.
     if (closePos == std::string_view::npos) return copyRest();
