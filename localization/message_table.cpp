@@ -160,6 +160,21 @@ LineRead readBlock(std::istream& in, Block& block) {
 
 }  // namespace
 
+std::string_view DefaultMessageText(int number) {
+  if (number < 0 || number >= kMessageCount) return {};
+  return kDefaults[number];
+}
+
+std::vector<std::string> TranslationBlockLines(const std::function<std::string(int)>& message) {
+  std::vector<std::string> lines(kTranslationBlockLines);
+  for (const BlockRun& run : kBlockRuns) {
+    for (int line = run.firstLine; line <= run.lastLine; ++line) {
+      lines[line - 1] = message(run.firstMessage + line - run.firstLine);
+    }
+  }
+  return lines;
+}
+
 MessageTable::MessageTable() { reset(); }
 
 void MessageTable::reset() {

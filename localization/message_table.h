@@ -9,9 +9,11 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brennic {
 
@@ -86,6 +88,14 @@ inline constexpr int kMsgEntireFeatureUnavailable = 94;
 
 // Lines of one translation block in a message file.
 inline constexpr int kTranslationBlockLines = 115;
+
+// The English default of a message; empty outside 0..94.
+std::string_view DefaultMessageText(int number);
+
+// The 115 lines of a translation block that sets every message 1 to 94 to
+// message(number); the lines the engine skips are left empty. Loading the
+// block back with MessageTable::loadFile gives the same texts.
+std::vector<std::string> TranslationBlockLines(const std::function<std::string(int)>& message);
 
 // Outcome of loading a file: an empty error means success.
 struct LoadOutcome {

@@ -130,6 +130,15 @@ TEST_F(MessageFileTest, BrokenFilesLeaveTheTableUntouched) {
   EXPECT_NE(missing.error.find(".absent"), std::string::npos);
 }
 
+TEST_F(MessageFileTest, WrittenBlockLoadsBackToTheSameTexts) {
+  const auto marked = [](int number) { return "text of " + std::to_string(number); };
+  write({TranslationBlockLines(marked)});
+  MessageTable table;
+  ASSERT_TRUE(table.loadFile(path_, ""));
+  EXPECT_EQ(table.text(0), "");
+  for (int m = 1; m < kMessageCount; ++m) EXPECT_EQ(table.text(m), marked(m));
+}
+
 TEST_F(MessageFileTest, LinesEndingInLineFeedAloneAreRead) {
   std::ofstream(path_, std::ios::binary) << [] {
     std::string text;

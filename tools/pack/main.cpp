@@ -8,6 +8,7 @@
 
 #include "tools/pack/package_builder.h"
 #include "tools/pack/script_source.h"
+#include "tools/pack/translations_source.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ const char kUsage[] =
     "  brennic-pack decompile IN.script OUT.src\n"
     "  brennic-pack package SOURCE --engine brennic.exe --out DIR [--stem NAME]\n"
     "               [--res-folder FOLDER] [--msi FILE | --wxs FILE] [--msp FILE]\n"
-    "               [--data FOLDER] [--bmp FILE] [--vek FILE]\n";
+    "               [--data FOLDER] [--bmp FILE] [--vek FILE]\n"
+    "  brennic-pack translations SOURCE OUTFOLDER\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -114,6 +116,11 @@ int run(const std::vector<std::string>& args) {
     return 0;
   }
   if (command == "package") return package(rest);
+  if (command == "translations" && rest.size() == 2) {
+    brennic::pack::writeTranslationFiles(
+        brennic::pack::parseTranslationSource(readFile(rest[0]), rest[0]), rest[1]);
+    return 0;
+  }
   throw UsageError("unknown command or wrong number of arguments: " + command);
 }
 
