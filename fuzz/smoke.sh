@@ -4,7 +4,7 @@
 # Seeds come from fuzz/corpus/<target>/ (copied, never written back); a crash,
 # a hang (5 s per input) or a leak fails the run.
 set -eu
-build=${1:?usage: fuzz/smoke.sh BUILD_DIR [SECONDS]}
+build=$(cd "${1:?usage: fuzz/smoke.sh BUILD_DIR [SECONDS]}" && pwd)
 seconds=${2:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
