@@ -70,6 +70,8 @@ class Parser {
   explicit Parser(std::string_view fileName) : fileName_(fileName) {}
 
   CompiledScript parse(std::string_view text) {
+    // Editors on Windows like to start a file with a UTF-8 byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::size_t start = 0;
     while (start <= text.size()) {
       std::size_t end = text.find('\n', start);

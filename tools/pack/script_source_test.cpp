@@ -92,6 +92,13 @@ TEST(ScriptSource, CompilesEverySection) {
   EXPECT_NE(id, generatedLineIdentifier("other.src", 0));
 }
 
+TEST(ScriptSource, AcceptsByteOrderMarkAndCrLfLines) {
+  const CompiledScript script =
+      compileSource("\xEF\xBB\xBF[product]\r\ntitle = Norla\r\n[script]\r\nEnd\r\n", "t.src");
+  EXPECT_EQ(script.sections().title, "Norla");
+  EXPECT_EQ(script.sections().commands, (Lines{"End"}));
+}
+
 TEST(ScriptSource, CompileDecompileCompileGivesTheSameBytes) {
   const std::string compiled = compileSource(kFullSource, "demo.src").serialize();
   const std::string source = decompileScript(CompiledScript::parse(compiled));
