@@ -12,6 +12,9 @@
 #if defined(BRENNIC_HAVE_TEXT_COMMANDS)
 #include "script/commands/variable_commands.h"
 #endif
+#if defined(BRENNIC_HAVE_SYSTEM_COMMANDS)
+#include "system/system_wiring.h"
+#endif
 #include "script/compiled_script.h"
 #include "script/dispatch_table.h"
 #include "script/interpreter.h"
@@ -67,11 +70,14 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   variables.setRunSettings({values.commandLine.silent, values.commandLine.overrides});
 
   Win32Host host;
-  const DispatchTable dispatch = makeDispatchTable();
+  DispatchTable dispatch = makeDispatchTable();
   const PredefinedValues predefined = predefinedValues(script, values, host);
   TraceLogAdapter logSink(log);
 
   InterpreterServices services;
+#if defined(BRENNIC_HAVE_SYSTEM_COMMANDS)
+  wireSystemCommands(dispatch, services);
+#endif
   services.log = &logSink;
   services.seedPreInitializationVariables = [&](TVariableManager& store) {
     seedPreInitializationVariables(store, predefined);
