@@ -192,7 +192,12 @@ LoadOutcome MessageTable::loadFile(const std::filesystem::path& path,
                                    std::string_view userLanguageName) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {"cannot open message file " + path.string()};
+  LoadOutcome outcome = loadStream(in, userLanguageName);
+  if (!outcome) outcome.error += ": " + path.string();
+  return outcome;
+}
 
+LoadOutcome MessageTable::loadStream(std::istream& in, std::string_view userLanguageName) {
   // Read everything first, then apply the chosen block in one step: readers
   // on other threads never see half a language.
   std::optional<Block> chosen;
@@ -208,8 +213,8 @@ LoadOutcome MessageTable::loadFile(const std::filesystem::path& path,
     chosen = block;
     if (equalsIgnoringCase(name, userLanguageName)) break;
   }
-  if (read == LineRead::kTooLong) return {"message file has an overlong line: " + path.string()};
-  if (!chosen) return {"message file holds no complete translation block: " + path.string()};
+  if (read == LineRead::kTooLong) return {"message file has an overlong line"};
+  if (!chosen) return {"message file holds no complete translation block"};
 
   std::unique_lock lock(mutex_);
   for (const BlockRun& run : kBlockRuns) {

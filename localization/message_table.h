@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -118,6 +119,8 @@ class MessageTable {
   // texts of the last complete block (or its previous texts). Message 0 is
   // never replaced. On failure the table is untouched.
   LoadOutcome loadFile(const std::filesystem::path& path, std::string_view userLanguageName);
+  // The same for the text of a message file already opened.
+  LoadOutcome loadStream(std::istream& in, std::string_view userLanguageName);
 
   // Back to the English defaults.
   void reset();

@@ -316,7 +316,9 @@ std::vector<std::pair<std::string, std::string>> translationFiles(const Translat
     }
     files.emplace_back(std::string(kTranslationTextFilePrefix) + language, linesFile(texts));
   }
-  for (const auto& [language, messages] : source.messages) {
+  for (const auto& entry : source.messages) {
+    const std::string& language = entry.first;
+    const std::map<int, std::string>& messages = entry.second;
     const auto text = [&messages](int number) {
       auto found = messages.find(number);
       return found == messages.end() ? std::string(DefaultMessageText(number)) : found->second;

@@ -1,0 +1,22 @@
+// Message files: any bytes load or fail cleanly; a failed load changes
+// nothing, and message 0 is never replaced.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "localization/message_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  brennic::MessageTable table;
+  const brennic::LoadOutcome outcome = table.loadStream(in, "German");
+  if (table.text(0) != "") std::abort();
+  if (!outcome) {
+    for (int m = 0; m < brennic::kMessageCount; ++m) {
+      if (table.text(m) != brennic::DefaultMessageText(m)) std::abort();
+    }
+  }
+  return 0;
+}
