@@ -5,14 +5,17 @@
 //
 //   launch_probe PROGRAM [ARGS...]
 // Environment: PROBE_COMMAND_LINE replaces the built command line verbatim;
-// PROBE_TIMEOUT_MS (default 60000) ends a program that hangs.
-// Output lines: "window <class>", "message <caption>|<text>", "exit <code>"
+// PROBE_TIMEOUT_MS (default 60000) ends a program that hangs;
+// PROBE_BOX_DELAY_MS leaves message boxes open that long (for screenshots).
+// Output lines: "window <class> <left> <top> <width> <height>" (screen
+// pixels), "message <caption>|<text>", "exit <code>"
 // or "timeout".
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -31,7 +34,9 @@ std::string quoted(const std::string& argument) {
 
 struct Watch {
   DWORD processId;
+  DWORD boxDelay;  // how long a message box stays before it is answered
   std::set<HWND> seen;
+  std::map<HWND, DWORD> boxesSeenAt;
 };
 
 BOOL CALLBACK inspectWindow(HWND window, LPARAM context) {
@@ -41,8 +46,16 @@ BOOL CALLBACK inspectWindow(HWND window, LPARAM context) {
   if (owner != watch.processId || !::IsWindowVisible(window)) return TRUE;
   char className[256] = {};
   ::GetClassNameA(window, className, sizeof className);
-  if (watch.seen.insert(window).second) std::printf("window %s\n", className);
+  if (watch.seen.insert(window).second) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    std::printf("window %s %ld %ld %ld %ld\n", className, rect.left, rect.top,
+                rect.right - rect.left, rect.bottom - rect.top);
+  }
   if (std::string(className) == "#32770") {
+    const DWORD now = ::GetTickCount();
+    const DWORD seenAt = watch.boxesSeenAt.try_emplace(window, now).first->second;
+    if (now - seenAt < watch.boxDelay) return TRUE;
     char caption[512] = {};
     char text[2048] = {};
     ::GetWindowTextA(window, caption, sizeof caption);
@@ -76,7 +89,10 @@ int main(int argc, char** argv) {
     std::printf("start-failed %lu\n", ::GetLastError());
     return 3;
   }
-  Watch watch{process.dwProcessId, {}};
+  DWORD boxDelay = 0;
+  if (const char* text = std::getenv("PROBE_BOX_DELAY_MS"))
+    boxDelay = std::strtoul(text, nullptr, 10);
+  Watch watch{process.dwProcessId, boxDelay, {}, {}};
   const DWORD started = ::GetTickCount();
   for (;;) {
     const DWORD wait = ::WaitForSingleObject(process.hProcess, 50);

@@ -257,15 +257,47 @@ case_command_line() {
   # /silent is no silent switch: the windows appear. updatesetup: none, the
   # script still runs.
   run "$work/cmdtext" /silent
-  printf '%s\n' "$output" | grep -qx 'window TSetupInit' || fail "/silent ran silent: $output"
+  printf '%s\n' "$output" | grep -q '^window TSetupInit ' || fail "/silent ran silent: $output"
   expect_eq "$exit_code" 70000 "exit code with /silent"
   run "$work/cmdtext" -UpdateSetup
   printf '%s\n' "$output" | grep -q '^window TSetup' && fail "splash with updatesetup: $output"
   expect_eq "$exit_code" 70000 "exit code with updatesetup"
 }
 
+# Window placement, from the rectangles the probe reports. The splash is
+# centred, so the screen size follows from it.
+case_window_placement() {
+  local size screen_w=0 screen_h=0
+  for size in 400x240 1000x700; do
+    convert -size "$size" xc:'#1d4e89' BMP3:"$work/splash-$size.bmp"
+    package "splash-$size" "$plain_src" --res-folder "$resources" --msi "$work/db.msi" \
+      --bmp "$work/splash-$size.bmp"
+    run "$work/splash-$size"
+    expect_eq "$exit_code" 0 "exit code with a $size splash"
+    local splash preparing
+    splash=$(printf '%s\n' "$output" | sed -n 's/^window TSetupSplash //p')
+    preparing=$(printf '%s\n' "$output" | sed -n 's/^window TSetupInit //p')
+    [ -n "$splash" ] && [ -n "$preparing" ] || { fail "windows missing: $output"; continue; }
+    read -r sl st sw sh <<<"$splash"
+    read -r pl pt pw ph <<<"$preparing"
+    expect_eq "${sw}x${sh}" "$size" "splash sized to its picture"
+    screen_w=$((2 * sl + sw)) screen_h=$((2 * st + sh))
+    local left=$((sl + sw / 2 + 50)) top=$((st + sh + 25))
+    [ "$top" -gt $((screen_h - ph - 45)) ] && top=$((screen_h - ph - 45))
+    [ "$left" -gt $((screen_w - pw - 25)) ] && left=$((screen_w - pw - 25))
+    expect_eq "$pl $pt" "$left $top" "preparing window beside a $size splash"
+  done
+  # Without a picture the preparing window is centred.
+  package nosplash "$plain_src" --res-folder "$resources" --msi "$work/db.msi"
+  run "$work/nosplash"
+  read -r pl pt pw ph <<<"$(printf '%s\n' "$output" | sed -n 's/^window TSetupInit //p')"
+  printf '%s\n' "$output" | grep -q '^window TSetupSplash' && fail "a splash without setup.bmp"
+  [ -n "$pw" ] || { fail "no preparing window: $output"; return; }
+  expect_eq "$pl $pt" "$(((screen_w - pw) / 2)) $(((screen_h - ph) / 2))" "centred preparing window"
+}
+
 cases=(normal_run no_script missing_resource corrupt_resource no_database patch_only
-  readonly_database support_numbering dll_redirection command_line)
+  readonly_database support_numbering dll_redirection command_line window_placement)
 for c in "${cases[@]}"; do
   wanted "$c" || continue
   current=$c
