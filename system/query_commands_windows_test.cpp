@@ -1,57 +1,20 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 #include "platform/scoped_handle.h"
 #include "system/command_test_support.h"
 #include "system/query_commands.h"
 #include "system/sixty_four_bit_mode.h"
 #include "system/text_file.h"
+#include "system/version_resource_test_support.h"
 
 namespace brennic {
 namespace {
 
 constexpr char kTestKey[] = "Software\\BrennicQueryTest";
-
-// Makes a copy of this test program whose version resource says |version|.
-void writeVersionedFile(const std::string& path, WORD major, WORD minor, WORD build,
-                        WORD revision) {
-  char self[MAX_PATH] = {};
-  ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-  ASSERT_TRUE(::CopyFileA(self, path.c_str(), FALSE));
-
-  // VS_VERSIONINFO: header, key, padding to 32 bits, fixed information.
-  std::vector<char> block;
-  auto appendWord = [&block](WORD w) { block.insert(block.end(), {char(w & 0xFF), char(w >> 8)}); };
-  appendWord(0);  // total length, set below
-  appendWord(sizeof(VS_FIXEDFILEINFO));
-  appendWord(0);  // binary data
-  for (const wchar_t c : std::wstring(L"VS_VERSION_INFO")) appendWord(static_cast<WORD>(c));
-  appendWord(0);
-  while (block.size() % 4 != 0) block.push_back(0);
-  VS_FIXEDFILEINFO info{};
-  info.dwSignature = 0xFEEF04BD;
-  info.dwStrucVersion = 0x00010000;
-  info.dwFileVersionMS = MAKELONG(minor, major);
-  info.dwFileVersionLS = MAKELONG(revision, build);
-  info.dwProductVersionMS = info.dwFileVersionMS;
-  info.dwProductVersionLS = info.dwFileVersionLS;
-  const char* raw = reinterpret_cast<const char*>(&info);
-  block.insert(block.end(), raw, raw + sizeof info);
-  block[0] = static_cast<char>(block.size() & 0xFF);
-  block[1] = static_cast<char>(block.size() >> 8);
-
-  HANDLE update = ::BeginUpdateResourceA(path.c_str(), FALSE);
-  ASSERT_NE(update, nullptr);
-  ASSERT_TRUE(::UpdateResourceA(update, MAKEINTRESOURCEA(16), MAKEINTRESOURCEA(1),
-                                MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), block.data(),
-                                static_cast<DWORD>(block.size())));
-  ASSERT_TRUE(::EndUpdateResourceA(update, FALSE));
-}
 
 class QueryCommandsTest : public ::testing::Test {
  protected:
@@ -193,8 +156,8 @@ TEST_F(QueryCommandsTest, IniSettingsAndExistence) {
 TEST_F(QueryCommandsTest, FileVersions) {
   const std::string older = path("older.exe");
   const std::string newer = path("newer.exe");
-  writeVersionedFile(older, 1, 2, 3, 9);
-  writeVersionedFile(newer, 1, 2, 3, 10);
+  ASSERT_TRUE(writeVersionedFile(older, 1, 2, 3, 9));
+  ASSERT_TRUE(writeVersionedFile(newer, 1, 2, 3, 10));
 
   runner.run("Get File Version", {newer, "$VERSION$"});
   EXPECT_EQ(runner.get("VERSION"), "1.2.3.10");
