@@ -19,13 +19,14 @@ constexpr std::string_view kLanguageCheckContext = "Language Change";
 }  // namespace
 
 void CheckLanguageChange(TVariableManager& variables, const CompiledScript& script) {
-  LanguageCheckInput input{
-      GetVariable(variables, kLanguageVariable),
-      systemTextPath(GetVariable(variables, kSupportFolderVariable)),
-      script.sections().title,
-  };
-  const std::string language =
-      processLanguageState().check(input, processMessageTable(), systemLocale());
+  LanguageState& state = processLanguageState();
+  LanguageCheckInput input{GetVariable(variables, kLanguageVariable), {}, {}};
+  // Most lines change nothing: read the folder and title only for a load.
+  if (!input.languageVariable.empty() && input.languageVariable != state.lastLoadedLanguage()) {
+    input.supportFolder = systemTextPath(GetVariable(variables, kSupportFolderVariable));
+    input.productTitle = script.sections().title;
+  }
+  const std::string language = state.check(input, processMessageTable(), systemLocale());
   DefineVariable(variables, kLanguageVariable, language, kLanguageCheckContext);
 }
 
