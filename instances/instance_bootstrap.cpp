@@ -167,6 +167,25 @@ std::string InstanceBootstrap::instanceCacheFolderForReading(const TVariableMana
   return cacheRoot(variables, true) + identity_.revisionCode + "\\";
 }
 
+void InstanceBootstrap::checkCacheOverride(TVariableManager& variables) {
+  const std::string requested = GetVariable(variables, "OVERRIDECACHE");
+  if (requested.empty() || requested == appliedOverride_) return;
+  const std::optional<std::vector<std::string>> created =
+      system_.createFolders(withoutTrailingBackslash(requested));
+  if (!created) {
+    SetVariable(variables, "OVERRIDECACHE", "", kContextFailedCacheOverride);
+    appliedOverride_.reset();
+    return;
+  }
+  const std::string folder = withTrailingBackslash(requested);
+  // The applied location stands even over a command-line value.
+  SetVariable(variables, "OVERRIDECACHE", folder, kContextInjectOverride);
+  run(variables);
+  appliedOverride_ = folder;
+  // The check only proves the location usable; it leaves nothing behind.
+  for (auto it = created->rbegin(); it != created->rend(); ++it) system_.removeFolder(*it);
+}
+
 void InstanceBootstrap::refreshLinks(TVariableManager& variables) {
   const bool allUsers = IsTrue(GetVariable(variables, "ALLUSERS"));
   const std::string cacheFolder = cacheRoot(variables, allUsers) + identity_.revisionCode + "\\";

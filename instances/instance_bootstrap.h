@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brennic {
 
@@ -44,6 +45,13 @@ class InstanceSystem {
   [[nodiscard]] virtual std::optional<int> productState(std::string_view productCode) const = 0;
   [[nodiscard]] virtual std::optional<std::string> installedPackageCode(
       std::string_view productCode) const = 0;
+  // Creates a folder with all missing parents. Returns the folders it
+  // created, outermost first, or nullopt when the folder cannot be made (what
+  // was created before the failure is removed again).
+  [[nodiscard]] virtual std::optional<std::vector<std::string>> createFolders(
+      const std::string& path) const = 0;
+  // Removes an empty folder; failures are ignored.
+  virtual void removeFolder(const std::string& path) const = 0;
 };
 
 struct InstanceIdentity {
@@ -86,6 +94,12 @@ class InstanceBootstrap {
   // Runs the bootstrap against the variable store (context "Bootstrap").
   void run(TVariableManager& variables);
 
+  // Before every line: when OVERRIDECACHE names a location not yet applied,
+  // proves it usable by creating it (and removing what was created), then
+  // takes it with a trailing backslash and runs the bootstrap again; an
+  // unusable location empties OVERRIDECACHE.
+  void checkCacheOverride(TVariableManager& variables);
+
   // Before every line: UNINSTALLLINK and ENGINECACHE from the cache root for
   // the current ALLUSERS. The root is remembered per (OVERRIDECACHE, ALLUSERS),
   // so a line that changes neither touches no registry.
@@ -108,6 +122,7 @@ class InstanceBootstrap {
   BootstrapHooks hooks_;
   InstanceIdentity identity_;
   bool runsFromCache_ = false;
+  std::optional<std::string> appliedOverride_;
 
   struct RootCache {
     bool valid = false;

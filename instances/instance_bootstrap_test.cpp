@@ -37,6 +37,15 @@ class FakeSystem : public InstanceSystem {
     return packageCode;
   }
 
+  std::optional<std::vector<std::string>> createFolders(const std::string& path) const override {
+    if (path.starts_with("Q:")) return std::nullopt;  // no such drive
+    created.push_back(path);
+    return std::vector<std::string>{path.substr(0, path.rfind('\\')), path};
+  }
+  void removeFolder(const std::string& path) const override { removed.push_back(path); }
+
+  mutable std::vector<std::string> created;
+  mutable std::vector<std::string> removed;
   bool administrator = true;
   std::string registered;
   mutable int registryReads = 0;
@@ -194,6 +203,30 @@ TEST_F(InstanceBootstrapTest, LinkRefreshReadsTheRegistryOnlyWhenItsInputsChange
   instance.invalidateCacheRoot();
   instance.refreshLinks(variables);
   EXPECT_EQ(system.registryReads, readsBefore + 2);
+}
+
+TEST_F(InstanceBootstrapTest, CacheOverrideIsProvedOnceAndLeavesNothingBehind) {
+  InstanceBootstrap instance = bootstrap();
+  instance.run(variables);
+  SetVariable(variables, "OVERRIDECACHE", "H:\\New\\Cache", kContextInitialization);
+  SetVariable(variables, "TARGETDIR", "X:\\Chosen", kContextInitialization);
+  instance.checkCacheOverride(variables);
+  EXPECT_EQ(get("OVERRIDECACHE"), "H:\\New\\Cache\\");
+  EXPECT_EQ(get("ENGINECACHE"), std::string("H:\\New\\Cache\\") + kRevision + "\\");
+  EXPECT_EQ(get("TARGETDIR"), "C:\\Program Files\\Norla\\");  // the bootstrap ran again
+  EXPECT_EQ(system.removed, (std::vector<std::string>{"H:\\New\\Cache", "H:\\New"}));
+  // Applied: later lines do nothing more.
+  instance.checkCacheOverride(variables);
+  EXPECT_EQ(system.created.size(), 1u);
+
+  SetVariable(variables, "OVERRIDECACHE", "Q:\\Nowhere", kContextInitialization);
+  instance.checkCacheOverride(variables);
+  EXPECT_EQ(get("OVERRIDECACHE"), "");
+  EXPECT_EQ(get("ENGINECACHE"), std::string("H:\\New\\Cache\\") + kRevision + "\\");
+  // The same location again after a failure is tried again.
+  SetVariable(variables, "OVERRIDECACHE", "H:\\New\\Cache\\", kContextInitialization);
+  instance.checkCacheOverride(variables);
+  EXPECT_EQ(system.created.size(), 2u);
 }
 
 TEST_F(InstanceBootstrapTest, SilentCommandLineValuesStand) {

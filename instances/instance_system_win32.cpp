@@ -121,4 +121,33 @@ std::optional<std::string> Win32InstanceSystem::installedPackageCode(
   }
 }
 
+std::optional<std::vector<std::string>> Win32InstanceSystem::createFolders(
+    const std::string& path) const {
+  // Every prefix ending before a backslash is a parent; a drive ("C:") or
+  // the server and share of a network path are never created.
+  std::vector<std::string> created;
+  const std::size_t start = path.starts_with("\\\\") ? path.find('\\', path.find('\\', 2) + 1) : 0;
+  for (std::size_t at = path.find('\\', start == std::string::npos ? path.size() : start + 1);;
+       at = path.find('\\', at + 1)) {
+    const std::string folder = path.substr(0, at);
+    const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      if (!::CreateDirectoryA(folder.c_str(), nullptr)) {
+        for (auto it = created.rbegin(); it != created.rend(); ++it) removeFolder(*it);
+        return std::nullopt;
+      }
+      created.push_back(folder);
+    } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      for (auto it = created.rbegin(); it != created.rend(); ++it) removeFolder(*it);
+      return std::nullopt;
+    }
+    if (at == std::string::npos) break;
+  }
+  return created;
+}
+
+void Win32InstanceSystem::removeFolder(const std::string& path) const {
+  ::RemoveDirectoryA(path.c_str());
+}
+
 }  // namespace brennic

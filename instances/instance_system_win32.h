@@ -17,6 +17,9 @@ class Win32InstanceSystem final : public InstanceSystem {
   [[nodiscard]] std::optional<int> productState(std::string_view productCode) const override;
   [[nodiscard]] std::optional<std::string> installedPackageCode(
       std::string_view productCode) const override;
+  [[nodiscard]] std::optional<std::vector<std::string>> createFolders(
+      const std::string& path) const override;
+  void removeFolder(const std::string& path) const override;
 };
 
 }  // namespace brennic

@@ -1,6 +1,7 @@
 #include "instances/instance_system_win32.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "script/variable_manager.h"
 
@@ -31,6 +32,34 @@ TEST(Win32InstanceSystem, FirstInstallationOnARealSystem) {
   EXPECT_TRUE(cache.ends_with("\\{5D3A1F00-0000-4000-8000-00000000C0DE}\\")) << cache;
   EXPECT_EQ(cache.find("\\\\"), std::string::npos) << cache;
   EXPECT_EQ(GetVariable(variables, "ALLUSERS"), BoolText(system.isAdministrator()));
+}
+
+}  // namespace
+}  // namespace brennic
+
+namespace brennic {
+namespace {
+
+TEST(Win32InstanceSystem, CreateFoldersReportsWhatItMadeAndUndoesAFailure) {
+  Win32InstanceSystem system;
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string root = std::string(temp) + "brennic-folders-test";
+  const auto created = system.createFolders(root + "\\a\\b");
+  ASSERT_TRUE(created.has_value());
+  EXPECT_EQ(*created, (std::vector<std::string>{root, root + "\\a", root + "\\a\\b"}));
+  for (auto it = created->rbegin(); it != created->rend(); ++it) system.removeFolder(*it);
+  EXPECT_EQ(GetFileAttributesA(root.c_str()), INVALID_FILE_ATTRIBUTES);
+
+  // A file in the way or a name that cannot be made: nothing is left behind.
+  CreateDirectoryA(root.c_str(), nullptr);
+  const std::string file = root + "\\file";
+  CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  EXPECT_FALSE(system.createFolders(root + "\\x\\bad?name").has_value());
+  EXPECT_FALSE(system.createFolders(file + "\\z").has_value());
+  EXPECT_EQ(GetFileAttributesA((root + "\\x").c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileA(file.c_str());
+  RemoveDirectoryA(root.c_str());
 }
 
 }  // namespace

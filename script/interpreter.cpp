@@ -207,7 +207,10 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
       result.outcome = RunOutcome::kLanguageCancelled;
       return result;
     }
-    for (const auto& [name, value] : variables_.runSettings().overrides) {
+    const std::vector<std::pair<std::string, std::string>> overrides =
+        services_.commandLineOverrides.empty() ? variables_.runSettings().overrides
+                                               : services_.commandLineOverrides;
+    for (const auto& [name, value] : overrides) {
       if (VariableExists(variables_, name)) {
         SetVariable(variables_, name, value, kContextInjectOverride);
       } else {

@@ -61,7 +61,8 @@ struct InterpreterServices {
   std::function<void()> deactivateInstallLines;
   // Returns false when the user cancelled the language choice.
   std::function<bool()> chooseLanguage;
-  // NAME=VALUE pairs of the command line, names upper-cased.
+  // NAME=VALUE pairs of the command line, names upper-cased, applied after
+  // the language choice. Empty: the overrides of the store's run settings.
   std::vector<std::pair<std::string, std::string>> commandLineOverrides;
 
   // Before every line.
