@@ -45,4 +45,13 @@ diff -u "$here/system_commands.expected" "$work/results.txt" || fail "results di
 [ "$(tr -d '\r' < "$work/files/readonly.txt")" = "$(printf 'first\nappended')" ] ||
   fail "read-only file: $(cat "$work/files/readonly.txt")"
 [ -w "$work/files/readonly.txt" ] || fail "read-only attribute still set"
+
+# A bad exit code ends the script at once with 0; the next line would say 7.
+printf '%s\n' '[script]' 'Terminate with Exit Code | abc' 'Terminate with Exit Code | 7' \
+  > "$work/exit_code.src"
+"$pack" package "$work/exit_code.src" --engine "$engine" --out "$work/exit_code" \
+  --res-folder "$work/res" --vek "$vek" --wxs "$here/minimal.wxs" >/dev/null
+output=$("$wine_run" "$prefix" "$probe" "$(windows_path "$work/exit_code/setup.exe")" /s |
+  tr -d '\r')
+echo "$output" | grep -qx "exit 0" || fail "expected exit 0, probe said: $output"
 echo "system commands: all results as expected"
