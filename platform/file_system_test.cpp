@@ -78,9 +78,35 @@ TEST_F(FileSystemTest, NewFolderIsNeverTakenOver) {
 
   AdminOnlyFolderSecurity security;
   ASSERT_NE(security.attributes(), nullptr);
-  EXPECT_EQ(createNewFolder(root_ + "\\protected", security.attributes()),
-            CreateFolderResult::kCreated);
-  EXPECT_TRUE(writeFile(root_ + "\\protected\\inside.txt", "x"));
+  const std::string folder = root_ + "\\protected";
+  EXPECT_EQ(createNewFolder(folder, security.attributes()), CreateFolderResult::kCreated);
+  EXPECT_TRUE(writeFile(folder + "\\inside.txt", "x"));
+
+  // Only Administrators and SYSTEM may write; everybody else at most reads.
+  // (Wine maps file access lists onto mode bits, so the descriptor is checked
+  // as built rather than read back from the folder.)
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL dacl = nullptr;
+  ASSERT_TRUE(::GetSecurityDescriptorDacl(security.attributes()->lpSecurityDescriptor, &present,
+                                          &dacl, &defaulted));
+  ASSERT_TRUE(present && dacl != nullptr);
+  int writers = 0;
+  for (DWORD i = 0; i < dacl->AceCount; ++i) {
+    ACCESS_ALLOWED_ACE* ace = nullptr;
+    ASSERT_TRUE(::GetAce(dacl, i, reinterpret_cast<void**>(&ace)));
+    ASSERT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+    EXPECT_TRUE(ace->Header.AceFlags & CONTAINER_INHERIT_ACE);
+    const PSID sid = &ace->SidStart;
+    const bool privileged = ::IsWellKnownSid(sid, WinBuiltinAdministratorsSid) ||
+                            ::IsWellKnownSid(sid, WinLocalSystemSid);
+    if (ace->Mask & (FILE_WRITE_DATA | FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | WRITE_DAC |
+                     WRITE_OWNER | DELETE | FILE_DELETE_CHILD)) {
+      EXPECT_TRUE(privileged) << "ACE " << i << " lets another account change the folder";
+      ++writers;
+    }
+  }
+  EXPECT_EQ(writers, 2);
 }
 
 TEST_F(FileSystemTest, ReadFromOffsetAndSize) {

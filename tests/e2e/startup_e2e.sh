@@ -130,6 +130,17 @@ case_no_script() {
     fail "no 'For internal use only' box: $output"
 }
 
+case_corrupt_script() {
+  mkdir -p "$work/badscript"
+  { cat "$engine"; printf 'Set Variable\r\n'; } >"$work/badscript/setup.exe"
+  run "$work/badscript" /s
+  expect_eq "$exit_code" 11 "silent exit code"
+  run "$work/badscript"
+  expect_eq "$exit_code" 11 "exit code"
+  printf '%s\n' "$output" | grep -q '^message Brennic Wizard|Runtime error in install: .' ||
+    fail "no runtime error box: $output"
+}
+
 case_missing_resource() {
   package nores "$plain_src" --msi "$work/db.msi"
   run "$work/nores" /s
@@ -296,7 +307,7 @@ case_window_placement() {
   expect_eq "$pl $pt" "$(((screen_w - pw) / 2)) $(((screen_h - ph) / 2))" "centred preparing window"
 }
 
-cases=(normal_run no_script missing_resource corrupt_resource no_database patch_only
+cases=(normal_run no_script corrupt_script missing_resource corrupt_resource no_database patch_only
   readonly_database support_numbering dll_redirection command_line window_placement)
 for c in "${cases[@]}"; do
   wanted "$c" || continue
