@@ -10,6 +10,12 @@
 #include "engine/trace_log.h"
 #include "platform/system_library.h"
 
+// Arguments reach the engine as typed: the C runtime must not expand
+// wildcards in them.
+extern "C" {
+int _dowildcard = 0;
+}
+
 int main(int argc, char** argv) {
   // Before any library is loaded by name: only the system folder is searched,
   // never the setup's own folder or the current one.
