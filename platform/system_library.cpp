@@ -8,8 +8,6 @@ namespace {
 // These flags exist on every system with the search facility; older headers
 // may lack them.
 constexpr DWORD kSearchSystem32 = 0x00000800;     // LOAD_LIBRARY_SEARCH_SYSTEM32
-constexpr DWORD kSearchDllLoadDir = 0x00000100;   // LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR
-constexpr DWORD kSearchDefaultDirs = 0x00001000;  // LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
 
 bool searchFacilityPresent() {
   static const bool present = [] {
@@ -51,8 +49,7 @@ ScopedModule loadSystemLibrary(const std::string& fileName) {
 
 ScopedModule loadLibraryByPath(const std::string& fullPath) {
   if (searchFacilityPresent()) {
-    return ScopedModule(
-        ::LoadLibraryExA(fullPath.c_str(), nullptr, kSearchDllLoadDir | kSearchDefaultDirs));
+    return ScopedModule(::LoadLibraryExA(fullPath.c_str(), nullptr, kSearchSystem32));
   }
   return ScopedModule(::LoadLibraryExA(fullPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
 }

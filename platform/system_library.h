@@ -20,8 +20,8 @@ bool restrictLibrarySearchToSystem();
 // Loads a system library (e.g. "msi.dll") from the system folder only.
 [[nodiscard]] ScopedModule loadSystemLibrary(const std::string& fileName);
 
-// Loads a library by its full path; its own dependencies are searched in its
-// folder and the system folder.
+// Loads a library by its full path; the libraries it imports come from the
+// system folder only (never from its own folder, where the setup's files lie).
 [[nodiscard]] ScopedModule loadLibraryByPath(const std::string& fullPath);
 
 // The export |name| of |module| as a function pointer of type |Function|;
