@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "script/interpreter.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -192,6 +193,15 @@ void InstanceBootstrap::refreshLinks(TVariableManager& variables) {
   SetVariable(variables, "UNINSTALLLINK", cacheFolder + settings_.engineFileName,
               kContextInitialization);
   SetVariable(variables, "ENGINECACHE", cacheFolder, kContextInitialization);
+}
+
+void attachInstanceBootstrap(InstanceBootstrap& bootstrap, TVariableManager& variables,
+                             InterpreterServices& services) {
+  services.bootstrap = [&bootstrap, &variables] { bootstrap.run(variables); };
+  services.checkCacheOverride = [&bootstrap, &variables] {
+    bootstrap.checkCacheOverride(variables);
+  };
+  services.refreshInstanceLinks = [&bootstrap, &variables] { bootstrap.refreshLinks(variables); };
 }
 
 }  // namespace brennic

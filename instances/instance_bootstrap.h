@@ -20,6 +20,7 @@
 namespace brennic {
 
 class TVariableManager;
+struct InterpreterServices;
 
 // Everything the bootstrap asks of the system. Every query reports failure as
 // an empty text or nullopt; none of them throws.
@@ -131,5 +132,11 @@ class InstanceBootstrap {
   };
   RootCache roots_[2];  // [allUsers]
 };
+
+// Joins the bootstrap to the interpreter: the set-up bootstrap, then before
+// every line the cache override check and the link refresh. Both objects must
+// outlive the run.
+void attachInstanceBootstrap(InstanceBootstrap& bootstrap, TVariableManager& variables,
+                             InterpreterServices& services);
 
 }  // namespace brennic

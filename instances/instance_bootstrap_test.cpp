@@ -5,6 +5,10 @@
 #include <map>
 #include <set>
 
+#include "script/dispatch_table.h"
+#include "script/host.h"
+#include "script/interpreter.h"
+#include "script/script_builder.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -239,6 +243,31 @@ TEST_F(InstanceBootstrapTest, SilentCommandLineValuesStand) {
   EXPECT_EQ(get("TARGETDIR"), "C:\\App");
   EXPECT_EQ(get("MAINTENANCE"), "FALSE");  // NEEDSUPGRADE read back as TRUE
   EXPECT_EQ(get("NEWINSTANCE"), "TRUE");
+}
+
+void setVariableHandler(HandlerContext& c) { c.setResult(c.parameter(1), c.expandedParameter(2)); }
+
+TEST_F(InstanceBootstrapTest, ScriptLinesReadTheRegistryOnlyWhenTheirInputsChange) {
+  InstanceBootstrap instance = bootstrap();
+  InterpreterServices services;
+  attachInstanceBootstrap(instance, variables, services);
+  std::vector<ScriptLine> lines(200, ScriptLine{"Comment", {"x"}});
+  lines.push_back({"Set Variable", {"ALLUSERS", "FALSE"}});
+  lines.insert(lines.end(), 100, ScriptLine{"Comment", {"x"}});
+  lines.push_back({"Set Variable", {"OVERRIDECACHE", ""}});  // unchanged: nothing to do
+  lines.push_back({"Comment", {"x"}});
+  const CompiledScript script = buildScript(lines);
+  DispatchTable dispatch;
+  constexpr CommandEntry commands[] = {{"Set Variable", setVariableHandler}};
+  dispatch.add(commands);
+  HeadlessHost host;
+  const RunResult result = RunScript(script, variables, dispatch, host, services, "x.msi");
+  EXPECT_EQ(result.outcome, RunOutcome::kCompleted);
+  EXPECT_EQ(get("MAINTENANCE"), "FALSE");
+  EXPECT_EQ(get("ENGINECACHE"), std::string("C:\\Users\\ana\\AppData\\Local\\") + kRevision + "\\");
+  // The set-up looks up the roots of both ALLUSERS values once; no line
+  // reads the registry again.
+  EXPECT_EQ(system.registryReads, 2);
 }
 
 TEST(BracedGuid, AcceptsOnlyTheBracedForm) {
