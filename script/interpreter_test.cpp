@@ -410,6 +410,14 @@ TEST_F(InterpreterTest, EachLineRefreshesTheLiveState) {
   EXPECT_GE(host.pumpCount, 1);  // position 0 is a multiple of the pump interval
 }
 
+TEST_F(InterpreterTest, WindowMessagesAreHandledEvery314Lines) {
+  // Positions 0, 314 and 628 of 700 lines; disabled lines are consumed too.
+  std::vector<ScriptLine> lines(700, ScriptLine{"Comment", {"x"}});
+  for (std::size_t i = 100; i < 200; ++i) lines[i].disabled = true;
+  EXPECT_EQ(run(lines).outcome, RunOutcome::kCompleted);
+  EXPECT_EQ(host.pumpCount, 3);
+}
+
 TEST_F(InterpreterTest, ProgressIsPublishedOnChangeAndMustBeAnInteger) {
   std::vector<std::string> published;
   services.publishProgress = [&](const std::string& text, long long min, long long max,
