@@ -151,12 +151,10 @@ std::string extractPath(std::string_view path, std::int32_t code) {
     case 0:
       return std::string(path.substr(fileNameStart(path)));
     case 1: {
+      // The extension goes from the end of the name: removing its first
+      // occurrence would turn "x.txt.y.txt" into "x.y.txt".
       std::string name(path.substr(fileNameStart(path)));
-      const std::string_view extension = extensionOf(path);
-      if (!extension.empty()) {
-        const std::size_t at = name.find(extension);
-        if (at != std::string::npos) name.erase(at, extension.size());
-      }
+      name.resize(name.size() - extensionOf(path).size());
       return name;
     }
     case 2: {

@@ -35,7 +35,7 @@ ParseStringResult parseString(std::string_view source, std::string_view delimite
 std::string replaceText(std::string_view source, std::string_view search,
                         std::string_view replacement, bool ignoreCase, bool replaceAll);
 
-// One part of a path by code: 0 file name, 1 name without extension,
+// One part of a path by code: 0 file name, 1 name without its extension,
 // 2 extension without dot, 3 folder with trailing backslash, 4 parent folder,
 // 5 drive or server share with trailing backslash, 6 doubled backslashes
 // collapsed; other codes return the path unchanged.

@@ -135,8 +135,9 @@ TEST(TextFunctionsTest, ExtractPathCodes) {
       {"C:file.txt", 3, "C:\\"},
       {"C:\\dir.d\\file", 2, ""},
       {"C:\\dir.d\\file", 1, "file"},
-      // The first occurrence of the extension text leaves the name.
-      {"C:\\x.txt.y.txt", 1, "x.y.txt"},
+      // Only the extension at the end leaves the name.
+      {"C:\\x.txt.y.txt", 1, "x.txt.y"},
+      {"C:\\a.b\\.profile", 1, ""},
       {"name", 3, ""},
       {"name", 4, ""},
       {"name", 5, ""},
