@@ -150,7 +150,7 @@ void Startup::extractResources() {
     endWith(kExitResourceMissing, messageText(kMsgSetupResourceNotFound));
   }
   log(TraceLine::kExtractArchiveOpen);
-  if (!extractResourceArchive(values_.resourceFile, values_.supportFolder, values_.engineFolder)) {
+  if (!extractResourceArchive(values_.resourceFile, values_.supportFolder)) {
     endWith(kExitResourceCorrupt, messageText(kMsgSetupResourceDecompressionFailure));
   }
   log(TraceLine::kExtractArchiveClose);
