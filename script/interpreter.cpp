@@ -223,7 +223,10 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
     result.outcome = RunOutcome::kRuntimeError;
     result.errorLine = position_;
     result.errorText = error.what();
-    reportRuntimeError(result.errorText);
+    try {
+      reportRuntimeError(result.errorText);
+    } catch (const std::exception&) {  // a box that cannot be shown does not change the end
+    }
     exitScript();
     result.exitCode = exitCode_;
     return result;
