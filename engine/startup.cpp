@@ -79,7 +79,10 @@ void Startup::loadEngineTranslation() {
   if (!appended || appended->empty()) return;
   const std::string messageFile = values_.temporaryFolder + kMessageFileName;
   if (platform::writeFile(messageFile, std::string(*appended))) {
-    (void)LoadMessageFile(std::filesystem::path(messageFile));
+    // The path is system code page text; the library's path type wants it
+    // decoded, not read as UTF-8.
+    const std::u16string wide = decodeSystemCodePage(messageFile);
+    (void)LoadMessageFile(std::filesystem::path(std::wstring(wide.begin(), wide.end())));
   }
   platform::deleteFile(messageFile);
 }

@@ -151,6 +151,15 @@ case_missing_resource() {
     fail "no 'Setup resource not found' box: $output"
   # Ends at once: the support folder stays (and the next run takes the next number).
   expect_eq "$(support_folders)" "vek1 vek2 " "support folders left"
+
+  # A message file appended to vek.lib translates the engine's own texts.
+  { cat "$vek"; for n in $(seq 1 115); do
+      if [ "$n" -eq 2 ]; then printf 'Ressource fehlt\r\n'; else printf 'text %d\r\n' "$n"; fi
+    done; } >"$work/nores/vek.lib"
+  run "$work/nores"
+  printf '%s\n' "$output" | grep -qx 'message Brennic Wizard|Ressource fehlt' ||
+    fail "message file beside the archive library not used: $output"
+  expect_eq "$exit_code" 14 "exit code with a translated message"
 }
 
 case_corrupt_resource() {
