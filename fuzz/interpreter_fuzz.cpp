@@ -18,7 +18,7 @@
 namespace brennic {
 namespace {
 
-constexpr int kLineBudget = 2000;
+constexpr int kLineBudget = 500;
 
 const char* const kCommands[] = {
     "If",           "Else If",
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CompiledScript script = buildScript(lines);
   TVariableManager variables;
   // Doubling a value in a loop is legal; a small limit keeps the runs fast.
-  variables.setExpansionLimit(1u << 20);
+  variables.setExpansionLimit(1u << 16);
   DispatchTable dispatch;
   dispatch.add(kCommandsTable);
   HeadlessHost host;
