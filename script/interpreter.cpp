@@ -57,6 +57,8 @@ struct LineInfo {
   LineKind kind = LineKind::kOther;
   bool disabled = false;
   const CommandEntry* entry = nullptr;  // resolved once, the table is fixed for the run
+  // "GoTo Label": the label's line, resolved once (the script does not change).
+  std::optional<std::size_t> jumpTarget;
   // Enabled and not "Ignore": the lines block matching counts.
   [[nodiscard]] bool counted() const { return !disabled && kind != LineKind::kIgnore; }
 };
@@ -181,6 +183,15 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].kind == LineKind::kLabel) {
       labels_.try_emplace(upperCaseName(script_.parameter(i, 1)), i);
+    }
+  }
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].kind != LineKind::kGoToLabel) continue;
+    try {
+      const auto it = labels_.find(upperCaseName(script_.parameter(i, 1)));
+      if (it != labels_.end()) lines_[i].jumpTarget = it->second;
+    } catch (const std::exception&) {
+      // A malformed line fails when it runs, as a runtime error of that line.
     }
   }
 
@@ -469,11 +480,9 @@ void Interpreter::execute(std::size_t line) {
       if (branchDepth_ > 0) --branchDepth_;
       return;
     case LineKind::kGoToLabel: {
-      const auto it = labels_.find(upperCaseName(script_.parameter(line, 1)));
-      if (it == labels_.end()) {
-        throw ScriptRuntimeError("Label not found: " + script_.parameter(line, 1));
-      }
-      position_ = it->second;
+      const std::optional<std::size_t> target = lines_[line].jumpTarget;
+      if (!target) throw ScriptRuntimeError("Label not found: " + script_.parameter(line, 1));
+      position_ = *target;
       branchDepth_ = 0;
       pendingSkip_ = PendingSkip::kNone;
       wizardActive_ = false;
