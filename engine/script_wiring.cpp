@@ -5,6 +5,7 @@
 #include "engine/predefined_variables.h"
 #include "engine/win32_host.h"
 #include "localization/message_table.h"
+#include "localization/script_localization.h"
 #include "localization/wizard_caption.h"
 #include "platform/file_system.h"
 #include "platform/registry_text.h"
@@ -36,6 +37,7 @@ class TraceLogAdapter final : public TraceLogSink {
 
 DispatchTable makeDispatchTable() {
   DispatchTable table;
+  table.add(localizationCommands());
 #if defined(BRENNIC_HAVE_TEXT_COMMANDS)
   table.add(variableCommands());
 #endif
@@ -94,6 +96,10 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   };
   services.messageText = [](int number) { return messageText(number); };
   services.wizardCaption = [] { return WizardCaption(); };
+  services.checkLanguageChange = [&] { CheckLanguageChange(variables, script); };
+  services.translate = [&script](std::size_t line, std::string_view text, int slot) {
+    return TranslateLineText(script, line, text, slot);
+  };
 
   const RunResult result =
       RunScript(script, variables, dispatch, host, services, values.installerDatabasePath);

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Translation at run time through a real package: localization.trs is turned
+# into the translation tables and packed into the resource folder, and
+# localization.src switches LANGUAGE mid-script under each localization mode
+# (compiler variable LOCMODE). A runtime error box shows whether the German
+# shared message file replaced the engine's own text.
+#
+#   localization_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
+#                       --probe EXE --pack BRENNIC_PACK --work DIR
+set -u
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --wine-run) wine_run=$2 ;;
+    --prefix) prefix=$2 ;;
+    --engine) engine=$2 ;;
+    --vek) vek=$2 ;;
+    --probe) probe=$2 ;;
+    --pack) pack=$2 ;;
+    --work) work=$2 ;;
+    *) echo "unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+here=$(cd "$(dirname "$0")" && pwd)
+[ -x "$pack" ] || { echo "brennic-pack not found at $pack" >&2; exit 1; }
+# The engine lower-cases paths given on its command line.
+work=$(echo "$work" | tr 'A-Z' 'a-z')
+rm -rf "$work" && mkdir -p "$work/res"
+echo "database" >"$work/db.msi"
+
+failures=0
+current=""
+fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
+expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
+winpath() { local p=${1//\//\\}; echo "Z:$p"; }
+"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+
+"$pack" translations "$here/localization.trs" "$work/res" >/dev/null ||
+  { echo "brennic-pack translations failed" >&2; exit 1; }
+
+# package NAME SOURCE: $work/NAME/setup.exe.
+package() {
+  "$pack" package "$2" --engine "$engine" --out "$work/$1" --vek "$vek" \
+    --res-folder "$work/res" --msi "$work/db.msi" >/dev/null ||
+    fail "brennic-pack failed for $1"
+}
+
+# run NAME [ARGS...]: sets $output, $exit_code and $messages.
+run() {
+  local name=$1; shift
+  output=$("$wine_run" "$prefix" "$probe" "$(winpath "$work/$name/setup.exe")" "$@" 2>/dev/null |
+    tr -d '\r')
+  exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
+  messages=$(printf '%s\n' "$output" | grep '^message ' || true)
+}
+
+# One pass per language: German, French, then "Klingon", which has no text
+# table, so LANGUAGE reads empty and the texts stay as written. The last
+# field is a text whose untranslated row no longer matches the script.
+check_mode() {
+  current="locmode ${1:-unset}"
+  local name="mode_${1:-unset}" source="$work/mode_${1:-unset}.src"
+  if [ -n "$1" ]; then
+    sed "s/^EDITION | Pro$/&\nLOCMODE | $1/" "$here/localization.src" >"$source"
+  else
+    cp "$here/localization.src" "$source"
+  fi
+  package "$name" "$source"
+  mkdir -p "$work/$name/out"
+  run "$name" /s "WORK=$(winpath "$work/$name/out")"
+  expect_eq "$exit_code" 1234 "exit code"
+  expect_eq "$(tr -d '\r' <"$work/$name/out/results.txt" 2>/dev/null)" \
+    "$(printf 'start=[]\n[German] %s\n[French] %s\n[] Hello/Goodbye Ada/Hi/yes/New text\nend=[]' \
+      "$2" "$3")" "results"
+}
+check_mode "" "Hallo/Auf Wiedersehen Ada (Pro)/Servus/yes/Alter Text" \
+  "Bonjour/Au revoir Ada/Salut/yes/Old text"
+check_mode EVERYTHING "Hallo/Auf Wiedersehen Ada (Pro)/Servus/yes/Alter Text" \
+  "Bonjour/Au revoir Ada/Salut/yes/Old text"
+check_mode VarsOnly "Hello/Goodbye Ada/Servus/yes/New text" "Hello/Goodbye Ada/Salut/yes/New text"
+check_mode NEWONLY "Hallo/Goodbye Ada/Servus/yes/New text" "Bonjour/Goodbye Ada/Salut/yes/New text"
+
+# The runtime error prefix (engine message 20) comes from the shared message
+# file of the language in force; French has none and keeps the default.
+check_error_box() {
+  current="message file $1"
+  printf '%s\n' '[product]' 'title = Norla' '[script]' "Set Variable | LANGUAGE | $1" \
+    'Set Variable | PROGRESS | abc' 'Terminate with Exit Code | 77' >"$work/error_$1.src"
+  package "error_$1" "$work/error_$1.src"
+  run "error_$1"
+  expect_eq "$exit_code" 0 "exit code"
+  expect_eq "$messages" "message Norla - Brennic Wizard|$2Line 2: 'abc' is not a valid integer value" \
+    "error box"
+}
+check_error_box German "Laufzeitfehler im Setup-Skript:"
+check_error_box French "Runtime error in setup script:"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all localization checks passed"
