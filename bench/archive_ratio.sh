@@ -75,14 +75,31 @@ win_archive="Z:$(echo "$work/bench.7z" | tr / '\\')"
 7zz x -mmt=1 -y -o"$work/warm7z" "$work/bench.7z" > /dev/null
 rm -rf "$work/warm" "$work/warm7z"
 
+# inside OUTPUT_FOLDER COMMAND...: best of two runs of the time vek_extract
+# reports for the extraction itself (Wine's process start-up left out).
+inside() {
+  local out=$1 best="" t
+  shift
+  for _ in 1 2; do
+    rm -rf "$out"
+    t=$("$@" | tr -d '\r' | tail -n 1)
+    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc)" = 1 ]; then best=$t; fi
+  done
+  echo "$best"
+}
+
 echo "== extracting"
+win_out="Z:$(echo "$work/out-vek" | tr / '\\')"
 t_7zz=$(seconds "$work/out-7zz" 7zz x -mmt=1 -y -o"$work/out-7zz" "$work/bench.7z")
-t_vek=$(seconds "$work/out-vek" "$here/tools/dev/wine-run.sh" "$prefix" "$win64/media/vek_extract.exe" "$win_archive" "Z:$(echo "$work/out-vek" | tr / '\\')")
+t_vek=$(seconds "$work/out-vek" "$here/tools/dev/wine-run.sh" "$prefix" "$win64/media/vek_extract.exe" "$win_archive" "$win_out")
+t_vek_inside=$(inside "$work/out-vek" "$here/tools/dev/wine-run.sh" "$prefix" "$win64/media/vek_extract.exe" "$win_archive" "$win_out")
 diff -r "$work/out-7zz" "$work/out-vek" > /dev/null || { echo "vek.lib output differs from 7zz" >&2; exit 1; }
-printf '7zz x -mmt=1:            %6.2f s\n' "$t_7zz"
-printf 'vek.lib under Wine:      %6.2f s   ratio %.2f\n' "$t_vek" "$(echo "$t_vek / $t_7zz" | bc -l)"
+ratio() { echo "$1 / $t_7zz" | bc -l; }
+printf '7zz x -mmt=1 (process):               %6.2f s\n' "$t_7zz"
+printf 'vek.lib under Wine (process):         %6.2f s   ratio %.2f\n' "$t_vek" "$(ratio "$t_vek")"
+printf 'vek.lib under Wine (extraction only): %6.2f s   ratio %.2f\n' "$t_vek_inside" "$(ratio "$t_vek_inside")"
 if [ -n "$native" ]; then
   t_native=$(seconds "$work/out-native" "$native/media/vek_extract" "$work/bench.7z" "$work/out-native")
   diff -r "$work/out-7zz" "$work/out-native" > /dev/null || { echo "native output differs from 7zz" >&2; exit 1; }
-  printf 'same reader, native:     %6.2f s   ratio %.2f\n' "$t_native" "$(echo "$t_native / $t_7zz" | bc -l)"
+  printf 'same reader, native (process):        %6.2f s   ratio %.2f\n' "$t_native" "$(ratio "$t_native")"
 fi

@@ -1,7 +1,9 @@
 // vek_extract ARCHIVE DESTINATION [PASSWORD]
 // Extracts a whole archive the way the engine does (through SevenZipWrap and
-// the archive library beside this program); used by the extraction benchmark
-// and for trying archives by hand.
+// the archive library beside this program) and prints the time the
+// extraction took, without the program's start-up; used by the extraction
+// benchmark and for trying archives by hand.
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -14,9 +16,12 @@ int main(int argc, char** argv) {
   }
   std::string error;
   const std::string password = argc == 4 ? argv[3] : "";
+  const auto start = std::chrono::steady_clock::now();
   if (!brennic::ExtractArchiveFiles(argv[1], password, argv[2], true, true, error)) {
     std::fprintf(stderr, "vek_extract: %s\n", error.c_str());
     return 1;
   }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  std::printf("%.3f\n", elapsed.count());
   return 0;
 }
