@@ -3,23 +3,22 @@
 #include <windows.h>
 
 #include "engine/predefined_variables.h"
-#include "engine/win32_host.h"
+#include "instances/instance_bootstrap.h"
+#include "instances/instance_system_win32.h"
 #include "localization/message_table.h"
 #include "localization/script_localization.h"
 #include "localization/wizard_caption.h"
 #include "platform/file_system.h"
 #include "platform/registry_text.h"
 #include "platform/security.h"
-#if defined(BRENNIC_HAVE_TEXT_COMMANDS)
 #include "script/commands/variable_commands.h"
-#endif
-#if defined(BRENNIC_HAVE_SYSTEM_COMMANDS)
-#include "system/system_wiring.h"
-#endif
 #include "script/compiled_script.h"
 #include "script/dispatch_table.h"
+#include "script/host_win32.h"
 #include "script/interpreter.h"
 #include "script/variable_manager.h"
+#include "system/resume_entries.h"
+#include "system/system_wiring.h"
 
 namespace brennic {
 namespace {
@@ -38,9 +37,7 @@ class TraceLogAdapter final : public TraceLogSink {
 DispatchTable makeDispatchTable() {
   DispatchTable table;
   table.add(localizationCommands());
-#if defined(BRENNIC_HAVE_TEXT_COMMANDS)
   table.add(variableCommands());
-#endif
   return table;
 }
 
@@ -67,6 +64,17 @@ PredefinedValues predefinedValues(const CompiledScript& script, const StartupVal
   return predefined;
 }
 
+BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupValues& values) {
+  const ScriptSections& sections = script.sections();
+  BootstrapSettings settings;
+  settings.scriptIdentity = {sections.productCode, sections.revisionCode, sections.title};
+  settings.engineFolder = values.engineFolder;
+  settings.engineFileName = values.engineFile.substr(values.engineFile.find_last_of("\\/") + 1);
+  settings.dataFolder = values.dataFolder;
+  settings.buildMode = sections.buildMode;
+  return settings;
+}
+
 ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
   TVariableManager& variables = TVariableManager::instance();
   variables.setRunSettings({values.commandLine.silent, values.commandLine.overrides});
@@ -77,9 +85,16 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   TraceLogAdapter logSink(log);
 
   InterpreterServices services;
-#if defined(BRENNIC_HAVE_SYSTEM_COMMANDS)
   wireSystemCommands(dispatch, services);
-#endif
+
+  const Win32InstanceSystem instanceSystem;
+  InstanceBootstrap instance(instanceSystem, bootstrapSettings(script, values));
+  attachInstanceBootstrap(instance, variables, services);
+  // The bootstrap may take the identity from the cache, so the entry to
+  // clear is named after the product code it settled on.
+  services.clearResumeEntries = [&instance] {
+    clearResumeEntries(instance.identity().productCode);
+  };
   services.log = &logSink;
   services.seedPreInitializationVariables = [&](TVariableManager& store) {
     seedPreInitializationVariables(store, predefined);
