@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/system_library.h"
 #include "script/handler_context.h"
 
 namespace brennic {
@@ -12,17 +13,9 @@ namespace {
 // The library stays loaded for the life of the process once bound.
 HMODULE loadMsi() {
   if (HMODULE loaded = ::GetModuleHandleA("msi.dll")) return loaded;
-  // Only the system folder is searched, so a planted msi.dll beside the
-  // setup or in the current folder is never picked up.
-  if (HMODULE module = ::LoadLibraryExA("msi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-    return module;
-  }
-  // Systems without the search flags: the full system path.
-  char folder[MAX_PATH];
-  const UINT length = ::GetSystemDirectoryA(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  const std::string path = std::string(folder, length) + "\\msi.dll";
-  return ::LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  // A planted msi.dll beside the setup or in the current folder is never
+  // picked up.
+  return platform::loadSystemLibrary("msi.dll").release();
 }
 
 HMODULE msiModule() {

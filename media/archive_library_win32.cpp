@@ -4,6 +4,7 @@
 
 #include "media/archive_library.h"
 #include "platform/scoped_handle.h"
+#include "platform/system_library.h"
 
 namespace brennic {
 namespace {
@@ -25,18 +26,19 @@ std::wstring libraryPath() {
 
 template <typename Function>
 Function bind(HMODULE module, const char* name) {
-  FARPROC address = ::GetProcAddress(module, name);
+  const auto address = platform::procAddress<Function>(module, name);
   if (address == nullptr) throw std::runtime_error(std::string("vek.lib lacks ") + name);
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(address));
+  return address;
 }
 
 ArchiveLibrary load() {
   const std::wstring path = libraryPath();
   // The module stays loaded for the rest of the process: the engine calls it
-  // from workers until it ends.
-  HMODULE module = ::LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  // from workers until it ends. Its own imports come from the system folder
+  // only, never from the setup's folder beside it.
+  platform::ScopedModule guard = platform::loadLibraryByPath(path);
+  HMODULE module = guard.get();
   if (module == nullptr) throw std::runtime_error("The archive library vek.lib cannot be loaded");
-  platform::ScopedModule guard(module);
   ArchiveLibrary library;
   library.openListArchive = bind<archive::VekOpenListArchive>(module, "OpenListArchive");
   library.closeListArchive = bind<archive::VekCloseListArchive>(module, "CloseListArchive");

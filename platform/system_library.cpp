@@ -7,7 +7,7 @@ namespace {
 
 // These flags exist on every system with the search facility; older headers
 // may lack them.
-constexpr DWORD kSearchSystem32 = 0x00000800;     // LOAD_LIBRARY_SEARCH_SYSTEM32
+constexpr DWORD kSearchSystem32 = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
 
 bool searchFacilityPresent() {
   static const bool present = [] {
@@ -52,6 +52,13 @@ ScopedModule loadLibraryByPath(const std::string& fullPath) {
     return ScopedModule(::LoadLibraryExA(fullPath.c_str(), nullptr, kSearchSystem32));
   }
   return ScopedModule(::LoadLibraryExA(fullPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+}
+
+ScopedModule loadLibraryByPath(const std::wstring& fullPath) {
+  if (searchFacilityPresent()) {
+    return ScopedModule(::LoadLibraryExW(fullPath.c_str(), nullptr, kSearchSystem32));
+  }
+  return ScopedModule(::LoadLibraryExW(fullPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
 }
 
 }  // namespace brennic::platform

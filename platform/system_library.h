@@ -23,6 +23,8 @@ bool restrictLibrarySearchToSystem();
 // Loads a library by its full path; the libraries it imports come from the
 // system folder only (never from its own folder, where the setup's files lie).
 [[nodiscard]] ScopedModule loadLibraryByPath(const std::string& fullPath);
+// The same for a path that may hold characters outside the code page.
+[[nodiscard]] ScopedModule loadLibraryByPath(const std::wstring& fullPath);
 
 // The export |name| of |module| as a function pointer of type |Function|;
 // null when the module lacks it.
