@@ -7,28 +7,13 @@
 #include <string>
 
 #include "installer/msi_binding.h"
+#include "platform/registry_text.h"
 #include "platform/scoped_handle.h"
+#include "platform/security.h"
 
 namespace brennic {
 
 namespace {
-
-// The default (unnamed) or a named string value of a key; empty on failure.
-std::string readRegistryString(HKEY root, const std::string& subKey, const char* valueName) {
-  HKEY raw = nullptr;
-  if (::RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) return {};
-  const platform::ScopedRegistryKey key(raw);
-  char buffer[1024];
-  DWORD size = sizeof buffer - 1;
-  DWORD type = 0;
-  if (::RegQueryValueExA(key.get(), valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer),
-                         &size) != ERROR_SUCCESS ||
-      (type != REG_SZ && type != REG_EXPAND_SZ)) {
-    return {};
-  }
-  buffer[size] = '\0';
-  return std::string(buffer);  // up to the first terminator
-}
 
 std::string shellFolder(int csidl) {
   char path[MAX_PATH] = {};
@@ -44,22 +29,11 @@ std::string parentFolder(std::string path) {
 
 }  // namespace
 
-bool Win32InstanceSystem::isAdministrator() const {
-  SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
-  PSID administrators = nullptr;
-  if (!::AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
-                                  DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &administrators)) {
-    return false;
-  }
-  BOOL member = FALSE;
-  if (!::CheckTokenMembership(nullptr, administrators, &member)) member = FALSE;
-  ::FreeSid(administrators);
-  return member != FALSE;
-}
+bool Win32InstanceSystem::isAdministrator() const { return platform::isAdministratorsMember(); }
 
 std::string Win32InstanceSystem::programFilesFolder() const {
-  return readRegistryString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion",
-                            "ProgramFilesDir");
+  return platform::readRegistryText(
+      HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
 }
 
 std::string Win32InstanceSystem::documentsParentFolder() const {
@@ -68,8 +42,9 @@ std::string Win32InstanceSystem::documentsParentFolder() const {
 
 std::string Win32InstanceSystem::registeredCacheFolder(std::string_view productCode) const {
   const std::string key = std::string(kInstanceRegistryKey) + std::string(productCode);
-  std::string folder = readRegistryString(HKEY_LOCAL_MACHINE, key, nullptr);
-  if (folder.empty()) folder = readRegistryString(HKEY_CURRENT_USER, key, nullptr);
+  // An empty value name reads the key's default value.
+  std::string folder = platform::readRegistryText(HKEY_LOCAL_MACHINE, key, "");
+  if (folder.empty()) folder = platform::readRegistryText(HKEY_CURRENT_USER, key, "");
   return folder;
 }
 
