@@ -10,6 +10,13 @@ namespace {
 
 DWORD attributesOf(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
 
+// Others may go on reading, writing or deleting the file meanwhile.
+ScopedKernelHandle openForReading(const std::string& path) {
+  return ScopedKernelHandle(::CreateFileA(path.c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -25,9 +32,7 @@ bool folderExists(const std::string& path) {
 bool pathExists(const std::string& path) { return attributesOf(path) != INVALID_FILE_ATTRIBUTES; }
 
 std::optional<std::uint64_t> fileSize(const std::string& path) {
-  ScopedKernelHandle file(::CreateFileA(path.c_str(), GENERIC_READ,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const ScopedKernelHandle file = openForReading(path);
   if (!file) return std::nullopt;
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.get(), &size)) return std::nullopt;
@@ -35,9 +40,7 @@ std::optional<std::uint64_t> fileSize(const std::string& path) {
 }
 
 std::optional<std::string> readFileFrom(const std::string& path, std::uint64_t offset) {
-  ScopedKernelHandle file(::CreateFileA(path.c_str(), GENERIC_READ,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const ScopedKernelHandle file = openForReading(path);
   if (!file) return std::nullopt;
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.get(), &size)) return std::nullopt;
