@@ -19,7 +19,12 @@ std::string longPathForm(std::string_view path) { return std::string(path); }
 
 std::string expandEnvironmentName(std::string_view name) {
   const char* value = std::getenv(std::string(name).c_str());
-  if (name.empty() || value == nullptr) return "%" + std::string(name) + "%";
+  if (name.empty() || value == nullptr) {
+    // Built with append: GCC 12 at -O3 misreads "literal" + std::string as an
+    // overlapping copy (-Wrestrict).
+    std::string unexpanded(1, '%');
+    return unexpanded.append(name).append(1, '%');
+  }
   return value;
 }
 
