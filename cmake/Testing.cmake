@@ -5,6 +5,13 @@ set(BRENNIC_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${BRENNIC_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/_googletest EXCLUDE_FROM_ALL SYSTEM)
+# Its warnings are not ours to fix: GCC 12 at -O3 finds -Wrestrict false
+# positives in its sources, which must not stop the build.
+foreach(gtest_target IN ITEMS gtest gtest_main gmock gmock_main)
+  if(TARGET ${gtest_target})
+    target_compile_options(${gtest_target} PRIVATE -Wno-error)
+  endif()
+endforeach()
 
 if(CMAKE_CROSSCOMPILING AND WIN32)
   # Windows test programs run under 64-bit Wine in a prefix owned by this build tree.
