@@ -148,7 +148,9 @@ std::string decompileScript(const CompiledScript& script) {
       for (const std::string& header : (*headers)[i])
         text += "@header=" + encodeToken(header) + " ";
     }
-    const std::optional<Block> block = blocks ? (*blocks)[i] : std::nullopt;
+    // A pointer rather than a copied optional: GCC 12 at -O3 warns that the
+    // copy's end may be uninitialised.
+    const Block* block = blocks && (*blocks)[i] ? &*(*blocks)[i] : nullptr;
     if (block && block->end == block->start + 1) text += "@block ";
     text += encodeField(s.commands[i], true);
     if (block) {
