@@ -8,20 +8,7 @@
 #   localization_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
 #                       --probe EXE --pack BRENNIC_PACK --work DIR
 set -u
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --wine-run) wine_run=$2 ;;
-    --prefix) prefix=$2 ;;
-    --engine) engine=$2 ;;
-    --vek) vek=$2 ;;
-    --probe) probe=$2 ;;
-    --pack) pack=$2 ;;
-    --work) work=$2 ;;
-    *) echo "unknown argument $1" >&2; exit 2 ;;
-  esac
-  shift 2
-done
-here=$(cd "$(dirname "$0")" && pwd)
+. "$(dirname "$0")/e2e_arguments.sh" "$@"
 [ -x "$pack" ] || { echo "brennic-pack not found at $pack" >&2; exit 1; }
 # The engine lower-cases paths given on its command line.
 work=$(echo "$work" | tr 'A-Z' 'a-z')

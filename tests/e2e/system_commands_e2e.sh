@@ -4,21 +4,7 @@
 # the engine runs system_commands.src silently, and the results it wrote are
 # compared with system_commands.expected.
 set -eu
-while [ $# -gt 0 ]; do
-  case $1 in
-    --wine-run) wine_run=$2 ;;
-    --prefix) prefix=$2 ;;
-    --engine) engine=$2 ;;
-    --vek) vek=$2 ;;
-    --probe) probe=$2 ;;
-    --fixture) fixture=$2 ;;
-    --pack) pack=$2 ;;
-    --work) work=$2 ;;
-    *) echo "unknown argument $1" >&2; exit 2 ;;
-  esac
-  shift 2
-done
-here=$(cd "$(dirname "$0")" && pwd)
+. "$(dirname "$0")/e2e_arguments.sh" "$@"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$work"

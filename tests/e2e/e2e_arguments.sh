@@ -1,0 +1,19 @@
+# Sourced by the end-to-end drivers: reads the options CTest passes them
+#   --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL --probe EXE
+#   --pack BRENNIC_PACK --work DIR [--fixture EXE]
+# into the variables of the same names, and sets $here to the drivers' folder.
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --wine-run) wine_run=$2 ;;
+    --prefix) prefix=$2 ;;
+    --engine) engine=$2 ;;
+    --vek) vek=$2 ;;
+    --probe) probe=$2 ;;
+    --fixture) fixture=$2 ;;
+    --pack) pack=$2 ;;
+    --work) work=$2 ;;
+    *) echo "unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
