@@ -12,7 +12,8 @@
 //
 // Every list keeps one entry per name: the names and states lists stay the
 // same length, and appending saved lists skips what is already known (a later
-// duplicate could never be reached by a name anyway).
+// duplicate could never be reached by a name anyway). Handlers and dialogs
+// use the lists on the script's thread only.
 
 #include <cstddef>
 #include <cstdint>
