@@ -3,8 +3,13 @@
 namespace brennic {
 namespace {
 
+// Built with append: GCC 12 at -O3 misreads a literal + text as an
+// overlapping copy.
 std::string quotedWhen(bool quote, std::string_view value) {
-  return quote ? "\"" + std::string(value) + "\"" : std::string(value);
+  if (!quote) return std::string(value);
+  std::string quoted = "\"";
+  quoted.append(value).append("\"");
+  return quoted;
 }
 
 }  // namespace
@@ -35,9 +40,8 @@ std::string installerCommandLine(const CommandLineRequest& request) {
     }
   }
   std::string sourceList = request.sourceFolder + ";" + request.packageFolder;
-  if (request.sourceNeedsQuotes || request.packageFolderNeedsQuotes) {
-    sourceList = "\"" + sourceList + "\"";
-  }
+  sourceList =
+      quotedWhen(request.sourceNeedsQuotes || request.packageFolderNeedsQuotes, sourceList);
   return prefix + line + "SRCDIR=" + quotedWhen(quote, request.sourceFolder) +
          " SOURCELIST=" + sourceList +
          " MEDIAPACKAGEPATH=" + quotedWhen(quote, request.mediaPackagePath) + " REBOOT=R ";

@@ -2,10 +2,17 @@
 
 namespace brennic {
 
-std::string activationPropertyName(std::string_view header) { return "A" + std::string(header); }
+// Built with append: GCC 12 at -O3 misreads "A" + text as an overlapping copy.
+std::string activationPropertyName(std::string_view header) {
+  std::string name = "A";
+  name.append(header);
+  return name;
+}
 
 std::string valuePropertyName(std::string_view header, int slot) {
-  return "P" + std::string(header) + "_" + std::to_string(slot);
+  std::string name = "P";
+  name.append(header).append("_").append(std::to_string(slot));
+  return name;
 }
 
 std::string lookUpCommandHeader(const IndexedTextList& headers, std::size_t lineIndex) {
