@@ -11,9 +11,10 @@
 //       interface) and prints "command <line>" and "result <code>"
 //
 // Exit code: 0 when every step succeeded, 1 otherwise, 2 for bad arguments.
+#include <windows.h>
+// msi.dll's headers need the Windows types first.
 #include <msi.h>
 #include <msiquery.h>
-#include <windows.h>
 #include <wtypes.h>
 
 #include <cstdio>
