@@ -5,9 +5,10 @@
 //
 //   gui_sample        shows the dialog; ends when it is closed
 
+#include <windows.h>
+// The shell and the common controls build on the types of <windows.h>.
 #include <commctrl.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>

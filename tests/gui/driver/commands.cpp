@@ -233,14 +233,10 @@ void timeWindow(const Request& request, const Deadline& deadline) {
   char figure[32];
   std::snprintf(figure, sizeof figure, "%.1f", millisecondsSince(start));
   printLine(std::string("shown ") + figure);
-  if (!request.close) {
-    printLine("pid " + std::to_string(started.dwProcessId));
-    return;
-  }
-  ::PostMessageW(shown, WM_CLOSE, 0, 0);
+  if (request.close) ::PostMessageW(shown, WM_CLOSE, 0, 0);
   if (::WaitForSingleObject(process.get(), deadline.remainingMs()) != WAIT_OBJECT_0) {
     ::TerminateProcess(process.get(), kExitTimeout);
-    timedOut(deadline, "the program did not end after WM_CLOSE");
+    timedOut(deadline, "the program did not end");
   }
   DWORD code = 0;
   ::GetExitCodeProcess(process.get(), &code);

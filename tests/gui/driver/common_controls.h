@@ -4,8 +4,9 @@
 // control): their structures go through memory in the owning process. Item
 // handles and indexes are plain values and need no copying.
 
-#include <commctrl.h>
 #include <windows.h>
+// The common controls build on the types of <windows.h>.
+#include <commctrl.h>
 
 #include <string>
 #include <vector>

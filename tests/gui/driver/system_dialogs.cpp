@@ -1,8 +1,9 @@
 #include "tests/gui/driver/system_dialogs.h"
 
+#include <windows.h>
+// The shell and the common controls build on the types of <windows.h>.
 #include <commctrl.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include "tests/gui/driver/common_controls.h"
 #include "tests/gui/driver/driver_error.h"
