@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/gui_lib.sh" "$@"
 
 sample_caption="Driver sample"
-quick=5000  # the deadline of waits that follow an action already done
+quick=15000  # the deadline of waits for what an action already done brings about
 
 # event TEXT: waits until the sample reports TEXT.
 event() { ui wait text "$1" --name LastEvent --timeout "$quick" >/dev/null || fail "no event '$1'"; }

@@ -103,6 +103,7 @@ prepare_prefix() {
   if [ ! -f "$prefix/.brennic-gui-ready" ]; then
     mkdir -p "$prefix"
     timeout 300 "$wine" wineboot -i >/dev/null 2>&1 </dev/null || true
+    [ -f "$prefix/system.reg" ] || die "wineboot could not create the prefix"
     local fonts="$prefix/drive_c/windows/Fonts"
     mkdir -p "$fonts"
     # Without them Tahoma and "MS Shell Dlg" fall back to other faces and
@@ -136,11 +137,11 @@ start_session() {
     esac
     shift 2
   done
+  mkdir -p "$(dirname "$prefix")"
   exec 9>"$prefix.lock"
   flock 9
   # What an interrupted run of this build tree left behind.
   stop_session
-  mkdir -p "$(dirname "$prefix")"
   trap stop_session EXIT
   start_xvfb "$size"
   printf 'display=%s\nxvfb=%s\n' "$display" "$xvfb_pid" >"$session_file"

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <iterator>
 
 #include "platform/scoped_handle.h"
 #include "tests/gui/driver/control_actions.h"

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+
 #include "tests/gui/driver/common_controls.h"
 #include "tests/gui/driver/text.h"
 #include "tests/gui/driver/window_search.h"

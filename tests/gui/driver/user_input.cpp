@@ -1,7 +1,6 @@
 #include "tests/gui/driver/user_input.h"
 
 #include <cwctype>
-#include <iterator>
 
 #include "tests/gui/driver/driver_error.h"
 #include "tests/gui/driver/text.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "tests/gui/driver/driver_error.h"
 #include "tests/gui/driver/text.h"
