@@ -69,5 +69,5 @@ printf 'bare Win32 window:  %8.1f ms (median of %d)\n' "$reference_median" "$run
 if [ ${#program[@]} -gt 0 ]; then
   program_median=$(printf '%s\n' "${program_times[@]}" | median)
   printf '%-19s %8.1f ms (median of %d)   ratio %.2f\n' "$(basename "${program[0]}"):" \
-    "$program_median" "$runs" "$(echo "$program_median / $reference_median" | bc -l)"
+    "$program_median" "$runs" "$(awk "BEGIN {print $program_median / $reference_median}")"
 fi
