@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "localization/text_compare.h"
+
 namespace brennic::ui {
 namespace {
 
@@ -495,19 +497,9 @@ constexpr std::array<ControlKindInfo, kControlClassCount + 2> kKinds = {{
 // recognised by its name instead (dialog_form.cpp).
 constexpr std::string_view kDesignerClasses[] = {"TRFDesigner", "TShellResources"};
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  }
-  return true;
-}
-
 const PropertySpec* findIn(std::span<const PropertySpec> specs, std::string_view name) {
   for (const PropertySpec& spec : specs) {
-    if (sameName(spec.name, name)) return &spec;
+    if (equalsIgnoringCase(spec.name, name)) return &spec;
   }
   return nullptr;
 }
@@ -520,10 +512,10 @@ const ControlKindInfo& controlKindInfo(ControlKind kind) {
 
 std::optional<ControlKind> controlKindOfClass(std::string_view className) {
   for (const ControlKindInfo& info : controlClassKinds()) {
-    if (sameName(info.className, className)) return info.kind;
+    if (equalsIgnoringCase(info.className, className)) return info.kind;
   }
   for (std::string_view designer : kDesignerClasses) {
-    if (sameName(designer, className)) return ControlKind::kDesignerComponent;
+    if (equalsIgnoringCase(designer, className)) return ControlKind::kDesignerComponent;
   }
   return std::nullopt;
 }

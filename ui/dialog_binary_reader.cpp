@@ -17,6 +17,7 @@
 #include <limits>
 #include <utility>
 
+#include "localization/text_compare.h"
 #include "ui/dialog_definition.h"
 #include "ui/dialog_syntax.h"
 #include "ui/dialog_text_encoding.h"
@@ -168,8 +169,15 @@ class BinaryReader {
         return DialogValue::floating(extended(at));
       case ValueType::kString:
         return DialogValue::string(shortString("a string"));
-      case ValueType::kIdent:
-        return DialogValue::identifier(name("identifier", true));
+      case ValueType::kIdent: {
+        std::string identifier = name("identifier", true);
+        // The text form reads these words as literals, never as identifiers.
+        for (std::string_view literal : {"True", "False", "nil", "Null"}) {
+          if (equalsIgnoringCase(identifier, literal))
+            fail(at + 1, "\"" + identifier + "\" is not an identifier");
+        }
+        return DialogValue::identifier(std::move(identifier));
+      }
       case ValueType::kFalse:
         return DialogValue::boolean(false);
       case ValueType::kTrue:
@@ -239,7 +247,13 @@ class BinaryReader {
   void readProperties(std::vector<DialogProperty>& properties, int depth) {
     while (peek("a property list") != 0) {
       DialogProperty property;
+      const std::size_t at = position_;
       property.name = name("property name", true);
+      // The text form's keywords end or open components there.
+      for (std::string_view keyword : {"end", "object", "inherited", "inline"}) {
+        if (equalsIgnoringCase(property.name, keyword))
+          fail(at, "\"" + property.name + "\" cannot name a property");
+      }
       property.value = readValue(depth + 1);
       properties.push_back(std::move(property));
     }

@@ -6,19 +6,11 @@
 #include <system_error>
 #include <utility>
 
+#include "localization/text_compare.h"
 #include "ui/dialog_syntax.h"
 
 namespace brennic::ui {
 namespace {
-
-bool namesMatch(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) {
-             return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-           };
-           return lower(x) == lower(y);
-         });
-}
 
 std::string describe(const std::string& source, DialogFormatError::Place place,
                      std::size_t position, const std::string& reason) {
@@ -45,7 +37,7 @@ DialogFormatError::DialogFormatError(std::string source, Place place, std::size_
 
 const DialogProperty* DialogObject::findProperty(std::string_view propertyName) const {
   for (const DialogProperty& property : properties) {
-    if (namesMatch(property.name, propertyName)) return &property;
+    if (equalsIgnoringCase(property.name, propertyName)) return &property;
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "localization/text_compare.h"
 #include "ui/property_text.h"
 
 namespace brennic::ui {
@@ -14,16 +15,6 @@ constexpr std::string_view kChecked = "Checked";
 constexpr std::string_view kState = "State";
 constexpr std::string_view kStateChecked = "cbChecked";
 constexpr std::string_view kStateUnchecked = "cbUnchecked";
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  }
-  return true;
-}
 
 // The check box keeps its state in State and derives Checked from it, as
 // the stored files do (they store State, not Checked).
@@ -41,7 +32,8 @@ DialogComponent::DialogComponent(ControlKind kind, std::string className, std::s
 
 std::string_view DialogComponent::canonicalName(std::string_view property) const {
   const std::string_view items = kindInfo().itemsProperty;
-  if (!items.empty() && sameName(property, items.substr(0, items.find('.')))) return items;
+  if (!items.empty() && equalsIgnoringCase(property, items.substr(0, items.find('.'))))
+    return items;
   return property;
 }
 
@@ -52,7 +44,7 @@ const PropertySpec* DialogComponent::spec(std::string_view property) const {
 const DialogValue* DialogComponent::storedValue(std::string_view property) const {
   property = canonicalName(property);
   for (const DialogProperty& stored : properties_) {
-    if (sameName(stored.name, property)) return &stored.value;
+    if (equalsIgnoringCase(stored.name, property)) return &stored.value;
   }
   return nullptr;
 }
@@ -60,7 +52,7 @@ const DialogValue* DialogComponent::storedValue(std::string_view property) const
 void DialogComponent::store(std::string_view property, DialogValue value) {
   property = canonicalName(property);
   for (DialogProperty& stored : properties_) {
-    if (sameName(stored.name, property)) {
+    if (equalsIgnoringCase(stored.name, property)) {
       stored.value = std::move(value);
       return;
     }
@@ -74,7 +66,7 @@ bool DialogComponent::publishes(std::string_view property) const {
 }
 
 std::optional<std::string> DialogComponent::readText(std::string_view property) const {
-  if (derivesCheckedFromState(kind_) && sameName(property, kChecked) &&
+  if (derivesCheckedFromState(kind_) && equalsIgnoringCase(property, kChecked) &&
       storedValue(kChecked) == nullptr) {
     return text(kState) == kStateChecked ? "True" : "False";
   }
@@ -90,8 +82,9 @@ PropertyWrite DialogComponent::writeText(std::string_view property, std::string_
   const PropertyType type = published ? published->type : typeOfStoredValue(*stored);
   std::optional<DialogValue> value = valueFromText(type, text);
   if (!value) return PropertyWrite::kRejected;
-  if (derivesCheckedFromState(kind_) && sameName(property, kChecked)) {
-    std::erase_if(properties_, [](const DialogProperty& p) { return sameName(p.name, kChecked); });
+  if (derivesCheckedFromState(kind_) && equalsIgnoringCase(property, kChecked)) {
+    std::erase_if(properties_,
+                  [](const DialogProperty& p) { return equalsIgnoringCase(p.name, kChecked); });
     store(kState, DialogValue::identifier(
                       std::string(value->booleanValue() ? kStateChecked : kStateUnchecked)));
     return PropertyWrite::kWritten;
@@ -172,7 +165,8 @@ void DialogForm::addChildren(const DialogObject& object, int parent) {
       throw DialogFormatError(source_, child.sourcePlace, child.sourcePosition, reason);
     };
     std::optional<ControlKind> kind = controlKindOfClass(child.className);
-    if (sameName(child.name, kFormDesignerComponentName)) kind = ControlKind::kDesignerComponent;
+    if (equalsIgnoringCase(child.name, kFormDesignerComponentName))
+      kind = ControlKind::kDesignerComponent;
     if (!kind) fail("unknown control class " + child.className);
     const ControlKindInfo& parentInfo =
         parent == kOnForm ? form_.kindInfo()
@@ -250,7 +244,7 @@ const DialogComponent* DialogForm::find(std::string_view name) const {
 std::optional<std::size_t> DialogForm::indexOf(std::string_view name) const {
   if (name.empty()) return std::nullopt;
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (sameName(components_[i].name(), name)) return i;
+    if (equalsIgnoringCase(components_[i].name(), name)) return i;
   }
   return std::nullopt;
 }
@@ -267,7 +261,7 @@ PropertyWrite DialogForm::writeProperty(std::string_view component, std::string_
   const std::optional<std::size_t> index = indexOf(component);
   if (!index) return PropertyWrite::kMissing;
   DialogComponent& target = components_[*index];
-  if (!sameName(property, kTabOrder) || !target.kindInfo().windowed) {
+  if (!equalsIgnoringCase(property, kTabOrder) || !target.kindInfo().windowed) {
     return target.writeText(property, text);
   }
   const std::optional<DialogValue> value = valueFromText(PropertyType::kInteger, text);

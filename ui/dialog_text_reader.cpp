@@ -24,6 +24,7 @@
 #include <optional>
 #include <utility>
 
+#include "localization/text_compare.h"
 #include "ui/dialog_definition.h"
 #include "ui/dialog_syntax.h"
 #include "ui/dialog_text_encoding.h"
@@ -76,15 +77,6 @@ std::optional<std::int64_t> exactCurrency(std::string_view text) {
   const std::uint64_t limit = std::uint64_t{1} << 63;
   if (magnitude > (negative ? limit : limit - 1)) return std::nullopt;
   return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
-}
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-bool sameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  }
-  return true;
 }
 
 class TextLexer {
@@ -341,7 +333,7 @@ class TextParser {
     return current_.kind == TokenKind::kSymbol && current_.text[0] == symbol;
   }
   bool isWord(std::string_view word) const {
-    return current_.kind == TokenKind::kName && sameWord(current_.text, word);
+    return current_.kind == TokenKind::kName && equalsIgnoringCase(current_.text, word);
   }
   bool isComponentKeyword() const {
     return isWord("object") || isWord("inherited") || isWord("inline");
@@ -508,10 +500,10 @@ class TextParser {
 
   DialogValue readWord(bool inList) {
     const std::string word = expectName("a value", true);
-    if (sameWord(word, "True")) return DialogValue::boolean(true);
-    if (sameWord(word, "False")) return DialogValue::boolean(false);
-    if (sameWord(word, "nil")) return DialogValue::nil();
-    if (sameWord(word, "Null")) {
+    if (equalsIgnoringCase(word, "True")) return DialogValue::boolean(true);
+    if (equalsIgnoringCase(word, "False")) return DialogValue::boolean(false);
+    if (equalsIgnoringCase(word, "nil")) return DialogValue::nil();
+    if (equalsIgnoringCase(word, "Null")) {
       // The binary form ends a list with the Null type: it cannot be an item.
       if (inList) lexer_.fail(current_.line, "Null cannot be a list item");
       return DialogValue::null();

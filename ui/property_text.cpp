@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "localization/text_compare.h"
 #include "script/commands/integer_text.h"
 #include "ui/dialog_syntax.h"
 #include "ui/dialog_text_encoding.h"
@@ -16,16 +17,6 @@ std::string floatText(double value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
-}
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-bool sameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  }
-  return true;
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -132,8 +123,8 @@ std::optional<DialogValue> valueFromText(PropertyType type, std::string_view tex
       if (const auto number = parseInteger64(text)) return DialogValue::integer(*number);
       return std::nullopt;
     case PropertyType::kBoolean:
-      if (sameWord(text, "True")) return DialogValue::boolean(true);
-      if (sameWord(text, "False")) return DialogValue::boolean(false);
+      if (equalsIgnoringCase(text, "True")) return DialogValue::boolean(true);
+      if (equalsIgnoringCase(text, "False")) return DialogValue::boolean(false);
       return std::nullopt;
     case PropertyType::kString:
       return DialogValue::string(std::string(text));
@@ -149,7 +140,7 @@ std::optional<DialogValue> valueFromText(PropertyType type, std::string_view tex
     case PropertyType::kStrings:
       return stringList(splitLines(text));
     case PropertyType::kReference:
-      if (text.empty() || sameWord(text, "nil")) return DialogValue::nil();
+      if (text.empty() || equalsIgnoringCase(text, "nil")) return DialogValue::nil();
       if (syntax::isName(text, true)) return DialogValue::identifier(std::string(text));
       return std::nullopt;
     case PropertyType::kFloat: {
