@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ui/dialog_definition.h"
 #include "ui/dialog_form.h"
@@ -62,10 +63,14 @@ inline void checkDefinition(const DialogObject& definition) {
   try {
     DialogForm form = DialogForm::fromDefinition(definition, "f.dfm");
     for (DialogComponent& component : form.components()) {
+      // A write may store further properties: walk a copy of the names.
+      std::vector<std::string> names;
       for (const DialogProperty& property : component.storedProperties()) {
-        const auto text = form.readProperty(component.name(), property.name);
-        if (text && !component.name().empty())
-          form.writeProperty(component.name(), property.name, *text);
+        names.push_back(property.name);
+      }
+      for (const std::string& name : names) {
+        const auto text = form.readProperty(component.name(), name);
+        if (text && !component.name().empty()) form.writeProperty(component.name(), name, *text);
       }
       component.items();
       component.displayText();

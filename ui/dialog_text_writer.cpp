@@ -30,7 +30,9 @@ std::string currencyText(std::int64_t tenThousandths) {
   std::string fraction = std::to_string(magnitude % 10000);
   fraction.insert(0, 4 - fraction.size(), '0');
   while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
-  return (negative ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction + "c";
+  std::string text = negative ? "-" : "";
+  text.append(std::to_string(magnitude / 10000)).append(".").append(fraction).append("c");
+  return text;
 }
 
 class TextWriter {
@@ -52,7 +54,7 @@ class TextWriter {
     }
     if (!object.name.empty()) out_ += object.name + ": ";
     out_ += object.className;
-    if (object.childPosition) out_ += " [" + std::to_string(*object.childPosition) + "]";
+    if (object.childPosition) writeIndex(*object.childPosition);
     out_ += kLineEnd;
     writeProperties(object.properties, indent + 1);
     for (const DialogObject& child : object.children) writeComponent(child, indent + 1);
@@ -62,6 +64,12 @@ class TextWriter {
   }
 
  private:
+  void writeIndex(std::int64_t index) {
+    out_ += " [";
+    out_ += std::to_string(index);
+    out_ += ']';
+  }
+
   void line(int indent) { out_.append(static_cast<std::size_t>(indent) * 2, ' '); }
 
   void writeProperties(const std::vector<DialogProperty>& properties, int indent) {
@@ -100,7 +108,8 @@ class TextWriter {
       } else {
         if (quoted) out_ += '\'';
         quoted = false;
-        out_ += "#" + std::to_string(code);
+        out_ += '#';
+        out_ += std::to_string(code);
       }
       ++partLength;
     }
@@ -183,7 +192,7 @@ class TextWriter {
           out_ += kLineEnd;
           line(indent + 1);
           out_ += "item";
-          if (item.order) out_ += " [" + std::to_string(*item.order) + "]";
+          if (item.order) writeIndex(*item.order);
           out_ += kLineEnd;
           writeProperties(item.properties, indent + 2);
           line(indent + 1);
