@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "localization/text_compare.h"
+#include "script/variable_store.h"
 #include "ui/property_text.h"
 
 namespace brennic::ui {
@@ -19,6 +20,37 @@ constexpr std::string_view kStateUnchecked = "cbUnchecked";
 // The check box keeps its state in State and derives Checked from it, as
 // the stored files do (they store State, not Checked).
 bool derivesCheckedFromState(ControlKind kind) { return kind == ControlKind::kRzCheckBox; }
+
+// Siblings (in component order) ordered by their stored TabOrder; those
+// without one, or with one out of range or taken by an earlier sibling,
+// follow in component order.
+std::vector<std::size_t> inTabOrder(const std::vector<DialogComponent>& components,
+                                    const std::vector<std::size_t>& siblings) {
+  constexpr std::int64_t kUnplaced = std::numeric_limits<std::int64_t>::max();
+  std::vector<std::int64_t> keys;
+  std::vector<bool> taken(siblings.size(), false);
+  for (std::size_t index : siblings) {
+    const DialogValue* stored = components[index].storedValue(kTabOrder);
+    std::int64_t key = kUnplaced;
+    if (stored != nullptr && stored->kind() == DialogValueKind::kInteger) {
+      const std::int64_t order = stored->integerValue();
+      if (order >= 0 && order < static_cast<std::int64_t>(siblings.size()) &&
+          !taken[static_cast<std::size_t>(order)]) {
+        taken[static_cast<std::size_t>(order)] = true;
+        key = order;
+      }
+    }
+    keys.push_back(key);
+  }
+  std::vector<std::size_t> positions(siblings.size());
+  for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+  std::stable_sort(positions.begin(), positions.end(),
+                   [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<std::size_t> ordered;
+  ordered.reserve(siblings.size());
+  for (std::size_t position : positions) ordered.push_back(siblings[position]);
+  return ordered;
+}
 
 }  // namespace
 
@@ -149,7 +181,8 @@ DialogForm::DialogForm(std::string source, DialogComponent form)
 DialogForm DialogForm::fromDefinition(const DialogObject& root, std::string_view source) {
   DialogForm model(std::string(source), DialogComponent(ControlKind::kForm, root.className,
                                                         root.name, kOnForm, root.properties));
-  model.addChildren(root, kOnForm);
+  std::unordered_set<std::string> names;
+  model.addChildren(root, kOnForm, names);
   model.numberTabOrders();
   return model;
 }
@@ -159,7 +192,8 @@ DialogForm DialogForm::load(const std::filesystem::path& definitionFile) {
                         definitionFile.filename().string());
 }
 
-void DialogForm::addChildren(const DialogObject& object, int parent) {
+void DialogForm::addChildren(const DialogObject& object, int parent,
+                             std::unordered_set<std::string>& names) {
   for (const DialogObject& child : object.children) {
     auto fail = [&](const std::string& reason) {
       throw DialogFormatError(source_, child.sourcePlace, child.sourcePosition, reason);
@@ -179,11 +213,11 @@ void DialogForm::addChildren(const DialogObject& object, int parent) {
     if (!controlKindInfo(*kind).visual && parent != kOnForm) {
       fail(child.className + " " + child.name + " must be placed on the form itself");
     }
-    if (!child.name.empty() && find(child.name) != nullptr) {
+    if (!child.name.empty() && !names.insert(upperCaseName(child.name)).second) {
       fail("a component named " + child.name + " already exists");
     }
     components_.emplace_back(*kind, child.className, child.name, parent, child.properties);
-    addChildren(child, static_cast<int>(components_.size() - 1));
+    addChildren(child, static_cast<int>(components_.size() - 1), names);
   }
 }
 
@@ -194,36 +228,20 @@ std::vector<std::size_t> DialogForm::tabOrder(int parent) const {
       siblings.push_back(i);
     }
   }
-  constexpr std::int64_t kUnplaced = std::numeric_limits<std::int64_t>::max();
-  std::vector<std::int64_t> keys;
-  std::vector<bool> taken(siblings.size(), false);
-  for (std::size_t index : siblings) {
-    const DialogValue* stored = components_[index].storedValue(kTabOrder);
-    std::int64_t key = kUnplaced;
-    if (stored != nullptr && stored->kind() == DialogValueKind::kInteger) {
-      const std::int64_t order = stored->integerValue();
-      if (order >= 0 && order < static_cast<std::int64_t>(siblings.size()) &&
-          !taken[static_cast<std::size_t>(order)]) {
-        taken[static_cast<std::size_t>(order)] = true;
-        key = order;
-      }
-    }
-    keys.push_back(key);
-  }
-  std::vector<std::size_t> positions(siblings.size());
-  for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
-  std::stable_sort(positions.begin(), positions.end(),
-                   [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-  std::vector<std::size_t> ordered;
-  for (std::size_t position : positions) ordered.push_back(siblings[position]);
-  return ordered;
+  return inTabOrder(components_, siblings);
 }
 
 // Gives every windowed component its place among its siblings as TabOrder,
 // so that reading the property tells the order in force.
 void DialogForm::numberTabOrders() {
-  for (int parent = kOnForm; parent < static_cast<int>(components_.size()); ++parent) {
-    const std::vector<std::size_t> ordered = tabOrder(parent);
+  std::vector<std::vector<std::size_t>> siblingsByParent(components_.size() + 1);
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i].kindInfo().windowed) {
+      siblingsByParent[static_cast<std::size_t>(components_[i].parent() + 1)].push_back(i);
+    }
+  }
+  for (const std::vector<std::size_t>& siblings : siblingsByParent) {
+    const std::vector<std::size_t> ordered = inTabOrder(components_, siblings);
     for (std::size_t place = 0; place < ordered.size(); ++place) {
       components_[ordered[place]].store(kTabOrder,
                                         DialogValue::integer(static_cast<std::int64_t>(place)));

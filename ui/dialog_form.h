@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/control_kinds.h"
@@ -127,7 +128,8 @@ class DialogForm final : public DialogPropertyAccess {
 
  private:
   DialogForm(std::string source, DialogComponent form);
-  void addChildren(const DialogObject& object, int parent);
+  // `names` holds the upper-cased names taken so far.
+  void addChildren(const DialogObject& object, int parent, std::unordered_set<std::string>& names);
   void numberTabOrders();
 
   std::string source_;
