@@ -249,6 +249,15 @@ void DialogForm::numberTabOrders() {
   }
 }
 
+int DialogForm::inheritedFrom(int index, std::string_view parentFlag) const {
+  while (index != kOnForm) {
+    const DialogComponent& component = components_[static_cast<std::size_t>(index)];
+    if (!component.flag(parentFlag)) break;
+    index = component.parent();
+  }
+  return index;
+}
+
 DialogComponent* DialogForm::find(std::string_view name) {
   const auto index = indexOf(name);
   return index ? &components_[*index] : nullptr;

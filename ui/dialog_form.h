@@ -117,6 +117,11 @@ class DialogForm final : public DialogPropertyAccess {
   // taken) after them in component order.
   std::vector<std::size_t> tabOrder(int parent) const;
 
+  // The component whose Font.* (or Color) applies to `index` (kOnForm for
+  // the form): itself, or while ParentFont (ParentColor) is True, its parent.
+  int fontSource(int index) const { return inheritedFrom(index, "ParentFont"); }
+  int colorSource(int index) const { return inheritedFrom(index, "ParentColor"); }
+
   std::optional<std::string> readProperty(std::string_view component,
                                           std::string_view property) const override;
   PropertyWrite writeProperty(std::string_view component, std::string_view property,
@@ -131,6 +136,7 @@ class DialogForm final : public DialogPropertyAccess {
   // `names` holds the upper-cased names taken so far.
   void addChildren(const DialogObject& object, int parent, std::unordered_set<std::string>& names);
   void numberTabOrders();
+  int inheritedFrom(int index, std::string_view parentFlag) const;
 
   std::string source_;
   DialogComponent form_;

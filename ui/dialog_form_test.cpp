@@ -47,6 +47,11 @@ TEST(DialogFormTest, BuildsTheWelcomeDialog) {
   // Tab order by TabOrder: Memo1 0, Edit1 1, ComboBox1 2, Panel1 3, Button1 4, BitBtn1 5.
   EXPECT_EQ(form.tabOrder(kOnForm), (std::vector<std::size_t>{3, 2, 4, 5, 8, 7}));
   EXPECT_EQ(form.tabOrder(5), (std::vector<std::size_t>{6}));
+  // Label1 has its own font; the check box takes its panel's, which takes the form's.
+  EXPECT_EQ(form.fontSource(1), 1);
+  EXPECT_EQ(form.fontSource(6), kOnForm);
+  EXPECT_EQ(form.colorSource(2), 2);  // an edit has its own colour
+  EXPECT_EQ(form.colorSource(1), kOnForm);
 }
 
 TEST(DialogFormTest, TextAndBinaryOfTheWelcomeDialogGiveTheSameModel) {
