@@ -17,6 +17,7 @@
 #include "script/dispatch_table.h"
 #include "script/host_win32.h"
 #include "script/interpreter.h"
+#include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
@@ -77,7 +78,8 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
 }
 
 ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
-  TVariableManager& variables = TVariableManager::instance();
+  RunContext run;
+  TVariableManager& variables = run.variables();
   variables.setRunSettings({values.commandLine.silent, values.commandLine.overrides});
 
   Win32Host host;
@@ -122,7 +124,7 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   };
 
   const RunResult result =
-      RunScript(script, variables, dispatch, host, services, values.installerDatabasePath);
+      RunScript(script, run, dispatch, host, services, values.installerDatabasePath);
   ScriptRunEnd end;
   end.exitCode = result.exitCode.value_or(0);
   if (result.outcome == RunOutcome::kValidationFailed) {

@@ -12,6 +12,7 @@
 #include "script/dispatch_table.h"
 #include "script/host.h"
 #include "script/interpreter.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -93,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dialogAnswerAt = 0;
 
   const CompiledScript script = buildScript(lines);
-  TVariableManager variables;
+  RunContext run;
+  TVariableManager& variables = run.variables();
   // Doubling a value in a loop is legal; a small limit keeps the runs fast.
   variables.setExpansionLimit(1u << 16);
   DispatchTable dispatch;
@@ -105,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   services.refreshInstanceLinks = [&executed] {
     if (++executed > kLineBudget) throw BudgetExhausted();
   };
-  const RunResult result = RunScript(script, variables, dispatch, host, services, "x.msi");
+  const RunResult result = RunScript(script, run, dispatch, host, services, "x.msi");
   if (result.outcome == RunOutcome::kRuntimeError && host.messages.size() != 1) __builtin_trap();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "script/handler_context.h"
 
 #include "script/compiled_script.h"
+#include "script/run_context.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -15,9 +16,9 @@ void SetResult(TVariableManager& variables, std::string_view name, std::string_v
   SetVariable(variables, name, value, context);
 }
 
-HandlerContext::HandlerContext(const CompiledScript& script, TVariableManager& variables,
+HandlerContext::HandlerContext(const CompiledScript& script, RunContext& run,
                                ScriptControl& control, std::size_t line)
-    : script_(script), variables_(variables), control_(control), line_(line) {}
+    : script_(script), run_(run), variables_(run.variables()), control_(control), line_(line) {}
 
 const std::string& HandlerContext::commandName() const { return script_.command(line_); }
 

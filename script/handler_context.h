@@ -13,8 +13,9 @@
 namespace brennic {
 
 class CompiledScript;
-class TVariableManager;
 class Host;
+class RunContext;
+class TVariableManager;
 
 // The one exception type for a runtime error of the executing script line.
 // The interpreter catches it (and any other std::exception a handler lets
@@ -64,12 +65,15 @@ void SetResult(TVariableManager& variables, std::string_view name, std::string_v
 
 class HandlerContext {
  public:
-  HandlerContext(const CompiledScript& script, TVariableManager& variables, ScriptControl& control,
+  HandlerContext(const CompiledScript& script, RunContext& run, ScriptControl& control,
                  std::size_t line);
 
   [[nodiscard]] std::size_t lineIndex() const { return line_; }
   [[nodiscard]] const std::string& commandName() const;
   [[nodiscard]] const CompiledScript& script() const { return script_; }
+  // The run this line belongs to: its variables and the per-run state of
+  // every subsystem (script/run_context.h).
+  [[nodiscard]] RunContext& run() const { return run_; }
   [[nodiscard]] TVariableManager& variables() const { return variables_; }
   [[nodiscard]] ScriptControl& control() const { return control_; }
   [[nodiscard]] Host& host() const { return control_.host(); }
@@ -92,6 +96,7 @@ class HandlerContext {
 
  private:
   const CompiledScript& script_;
+  RunContext& run_;
   TVariableManager& variables_;
   ScriptControl& control_;
   std::size_t line_;

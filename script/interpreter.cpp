@@ -8,6 +8,7 @@
 #include "script/condition.h"
 #include "script/dispatch_table.h"
 #include "script/host.h"
+#include "script/run_context.h"
 #include "script/validation.h"
 #include "script/variable_manager.h"
 
@@ -67,10 +68,11 @@ enum class PendingSkip { kNone, kToBranch, kToEnd };
 
 class Interpreter final : public ScriptControl {
  public:
-  Interpreter(const CompiledScript& script, TVariableManager& variables,
-              const DispatchTable& dispatch, Host& host, const InterpreterServices& services)
+  Interpreter(const CompiledScript& script, RunContext& run, const DispatchTable& dispatch,
+              Host& host, const InterpreterServices& services)
       : script_(script),
-        variables_(variables),
+        run_(run),
+        variables_(run.variables()),
         dispatch_(dispatch),
         host_(host),
         services_(services) {}
@@ -116,6 +118,7 @@ class Interpreter final : public ScriptControl {
   [[nodiscard]] std::string caption() const;
 
   const CompiledScript& script_;
+  RunContext& run_;
   TVariableManager& variables_;
   const DispatchTable& dispatch_;
   Host& host_;
@@ -506,7 +509,7 @@ void Interpreter::execute(std::size_t line) {
 void Interpreter::callHandler(std::size_t line) {
   const CommandEntry* entry = lines_[line].entry;
   if (entry == nullptr || entry->handler == nullptr) return;  // unknown names do nothing
-  HandlerContext context(script_, variables_, *this, line);
+  HandlerContext context(script_, run_, *this, line);
   const bool switchViews = (static_cast<std::uint32_t>(entry->flags) &
                             static_cast<std::uint32_t>(CommandFlag::kUses64BitView)) != 0 &&
                            services_.set64BitViews && services_.is64BitMode &&
@@ -552,10 +555,10 @@ std::string Interpreter::translate(std::size_t line, std::string_view text, int 
 }
 
 void Interpreter::exitScript() {
-  for (const std::function<void()>& step : services_.exitScriptSteps) {
+  for (const std::function<void(RunContext&)>& step : services_.exitScriptSteps) {
     if (!step) continue;
     try {
-      step();
+      step(run_);
     } catch (...) {  // the exit script ignores its own failures
     }
   }
@@ -583,10 +586,10 @@ void Interpreter::reportRuntimeError(const std::string& text) {
 
 }  // namespace
 
-RunResult RunScript(const CompiledScript& script, TVariableManager& variables,
-                    const DispatchTable& dispatch, Host& host, const InterpreterServices& services,
+RunResult RunScript(const CompiledScript& script, RunContext& run, const DispatchTable& dispatch,
+                    Host& host, const InterpreterServices& services,
                     const std::string& installerDatabasePath) {
-  Interpreter interpreter(script, variables, dispatch, host, services);
+  Interpreter interpreter(script, run, dispatch, host, services);
   RunResult result;
   try {
     result = interpreter.run(installerDatabasePath);

@@ -25,6 +25,7 @@ namespace brennic {
 
 class CompiledScript;
 class DispatchTable;
+class RunContext;
 class TVariableManager;
 
 // Receives the interpreter's trace-log lines ("    <zeth>" ...).
@@ -89,7 +90,7 @@ struct InterpreterServices {
   std::function<std::string()> wizardCaption;
 
   // Exit script: each step runs once, its errors are ignored.
-  std::vector<std::function<void()>> exitScriptSteps;
+  std::vector<std::function<void(RunContext&)>> exitScriptSteps;
   // Instance-cache refresh after the run, also after an error escaped set-up.
   std::function<void()> refreshInstanceCache;
 };
@@ -113,11 +114,11 @@ struct RunResult {
 inline constexpr int kValidationFailureExitCode = 314;
 inline constexpr int kMsgRuntimeErrorInScript = 20;
 
-// Runs the script; see the file comment. An exception escaping the set-up
-// before the first line (an error of start-up's kind) is rethrown after the
-// instance-cache refresh ran.
-RunResult RunScript(const CompiledScript& script, TVariableManager& variables,
-                    const DispatchTable& dispatch, Host& host, const InterpreterServices& services,
+// Runs the script in |run| (its variables and per-run state); see the file
+// comment. An exception escaping the set-up before the first line (an error
+// of start-up's kind) is rethrown after the instance-cache refresh ran.
+RunResult RunScript(const CompiledScript& script, RunContext& run, const DispatchTable& dispatch,
+                    Host& host, const InterpreterServices& services,
                     const std::string& installerDatabasePath);
 
 }  // namespace brennic

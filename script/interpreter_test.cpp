@@ -9,6 +9,7 @@
 
 #include "script/dispatch_table.h"
 #include "script/host.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -77,12 +78,13 @@ class InterpreterTest : public ::testing::Test {
 
   RunResult run(const std::vector<ScriptLine>& lines) {
     script = buildScript(lines);
-    return RunScript(script, variables, dispatch, host, services, "C:\\support\\setup.msi");
+    return RunScript(script, context, dispatch, host, services, "C:\\support\\setup.msi");
   }
 
   World state;
   CompiledScript script;
-  TVariableManager variables;
+  RunContext context;
+  TVariableManager& variables = context.variables();
   DispatchTable dispatch;
   HeadlessHost host;
   InterpreterServices services;
@@ -309,8 +311,9 @@ TEST_F(InterpreterTest, ParameterPastTheListIsARuntimeErrorOfTheLine) {
 TEST_F(InterpreterTest, TerminationEndsNormallyWithExitCode) {
   int exitSteps = 0;
   bool cacheRefreshed = false;
-  services.exitScriptSteps = {[&] { ++exitSteps; }, [] { throw std::runtime_error("ignored"); },
-                              [&] { ++exitSteps; }};
+  services.exitScriptSteps = {[&](RunContext&) { ++exitSteps; },
+                              [](RunContext&) { throw std::runtime_error("ignored"); },
+                              [&](RunContext&) { ++exitSteps; }};
   services.refreshInstanceCache = [&] { cacheRefreshed = true; };
   const RunResult result = run({trace("a"), {"Stop", {"1603"}}, trace("b")});
   EXPECT_EQ(result.outcome, RunOutcome::kTerminated);
@@ -328,7 +331,7 @@ TEST_F(InterpreterTest, ValidationFailureRunsNothing) {
   bool touched = false;
   services.bootstrap = [&] { touched = true; };
   services.refreshInstanceCache = [&] { touched = true; };
-  services.exitScriptSteps = {[&] { touched = true; }};
+  services.exitScriptSteps = {[&](RunContext&) { touched = true; }};
   const RunResult result = run({trace("a"), line("End")});
   EXPECT_EQ(result.outcome, RunOutcome::kValidationFailed);
   EXPECT_FALSE(touched);
@@ -372,7 +375,7 @@ TEST_F(InterpreterTest, SetUpRunsInOrderAndOverridesComeLast) {
 
 TEST_F(InterpreterTest, EarlyEndsOfTheSetUp) {
   int exitSteps = 0;
-  services.exitScriptSteps = {[&] { ++exitSteps; }};
+  services.exitScriptSteps = {[&](RunContext&) { ++exitSteps; }};
   services.fileExists = [](const std::string&) { return false; };
   EXPECT_EQ(run({trace("a")}).outcome, RunOutcome::kNoDatabase);
   EXPECT_EQ(exitSteps, 0);

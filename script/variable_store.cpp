@@ -45,11 +45,6 @@ bool TVariableManager::NameEqual::operator()(std::string_view a,
   return namesEqual(a, b);
 }
 
-TVariableManager& TVariableManager::instance() {
-  static TVariableManager store;
-  return store;
-}
-
 void TVariableManager::SetValue(std::string_view name, std::string_view value) {
   if (name.empty()) return;
   std::lock_guard lock(mutex_);

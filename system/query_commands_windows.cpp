@@ -9,6 +9,7 @@
 #include "script/commands/integer_text.h"
 #include "script/commands/text_functions.h"
 #include "script/handler_context.h"
+#include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/query_commands.h"
 #include "system/system_view.h"
@@ -126,7 +127,7 @@ void readFromTextFileCommand(HandlerContext& context) {
   const bool wholeFile = name.starts_with(kReadAllPrefix);
   if (wholeFile) name.erase(0, kReadAllPrefix.size());
   const OpenTextFile::ReadOutcome outcome =
-      OpenTextFile::instance().read(name, viewPath(name), wholeFile);
+      context.run().state<OpenTextFile>().read(name, viewPath(name), wholeFile);
   if (outcome.text) context.setResult(context.parameter(2), *outcome.text);
   if (const std::string endName = context.parameter(3); !endName.empty()) {
     context.setResult(endName, BoolText(outcome.atEnd));
@@ -138,7 +139,7 @@ void readFromTextFileCommand(HandlerContext& context) {
 // ignored.
 void writeToTextFileCommand(HandlerContext& context) {
   const std::string name = foldedParameter(context, 1);
-  OpenTextFile::instance().closeIfOpen(name);
+  context.run().state<OpenTextFile>().closeIfOpen(name);
   const std::string path = viewPath(name);
   addLineToTextFile(path, context.expandedParameter(2), IsTrue(context.expandedParameter(3)),
                     [&path] { platform::setNormalAttributes(path); });

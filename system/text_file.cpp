@@ -26,11 +26,6 @@ std::string readWholeFile(const std::string& path) {
 
 }  // namespace
 
-OpenTextFile& OpenTextFile::instance() {
-  static OpenTextFile file;
-  return file;
-}
-
 std::optional<std::string> OpenTextFile::readLine() {
   std::string line;
   int c;

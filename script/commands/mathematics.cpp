@@ -23,11 +23,6 @@ std::optional<std::int64_t> shift(std::int64_t value, std::int64_t count, bool l
 
 }  // namespace
 
-RandomGeneratorState& processRandomGenerator() {
-  static RandomGeneratorState state;
-  return state;
-}
-
 std::optional<std::string> computeMathematics(std::string_view operandA, std::string_view operandB,
                                               std::string_view operationCode,
                                               RandomGeneratorState& generator) {

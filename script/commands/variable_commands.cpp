@@ -1,7 +1,6 @@
 #include "script/commands/variable_commands.h"
 
 #include <array>
-#include <mutex>
 
 #include "script/commands/integer_text.h"
 #include "script/commands/mathematics.h"
@@ -11,22 +10,13 @@
 #include "script/commands/text_functions.h"
 #include "script/expression.h"
 #include "script/handler_context.h"
+#include "script/run_context.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
 namespace {
 
 constexpr std::string_view kRememberMarker = "$ZETH$ZETH$";
-
-struct ProgressDisplaySlot {
-  std::mutex lock;
-  ProgressDisplay display;
-};
-
-ProgressDisplaySlot& progressDisplaySlot() {
-  static ProgressDisplaySlot slot;
-  return slot;
-}
 
 // The name of a "$NAME$" reference, or the text itself.
 std::string nameOrReference(std::string_view text) {
@@ -79,19 +69,17 @@ void setVariableCommand(HandlerContext& context) {
   name = nameOrReference(name);
 
   context.setResult(name, value);
-  if (remembered) RememberedVariables::instance().add(name);
+  if (remembered) context.run().state<RememberedVariables>().add(name);
 
   const std::string upper = toUpperSystem(name);
   if (upper == "PROGRESS" || upper == "PROGRESSTEXT") {
     const std::string progress = GetVariable(context.variables(), "PROGRESS");
     const auto position = parseInteger32(progress);
     if (!position) HandlerContext::fail("'" + progress + "' is not a valid integer value");
-    ProgressDisplay display;
-    {
-      std::lock_guard guard(progressDisplaySlot().lock);
-      display = progressDisplaySlot().display;
+    const ProgressDisplay* display = context.run().find<ProgressDisplay>();
+    if (display != nullptr && display->show) {
+      display->show(GetVariable(context.variables(), "PROGRESSTEXT"), *position);
     }
-    if (display) display(GetVariable(context.variables(), "PROGRESSTEXT"), *position);
   }
 }
 
@@ -163,7 +151,7 @@ void mathematicsCommand(HandlerContext& context) {
   }
   const std::optional<std::string> result =
       computeMathematics(context.expandedParameter(1), context.expandedParameter(2),
-                         context.parameter(3), processRandomGenerator());
+                         context.parameter(3), context.run().state<RandomGeneratorState>());
   if (!resultName.empty()) setVariable(context, resultName, result.value_or(""));
 }
 
@@ -219,10 +207,5 @@ constexpr std::array kCommands = {
 }  // namespace
 
 std::span<const CommandEntry> variableCommands() { return kCommands; }
-
-void setProgressDisplay(ProgressDisplay display) {
-  std::lock_guard guard(progressDisplaySlot().lock);
-  progressDisplaySlot().display = std::move(display);
-}
 
 }  // namespace brennic
