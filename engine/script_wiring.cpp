@@ -17,6 +17,7 @@
 #include "script/dispatch_table.h"
 #include "script/host_win32.h"
 #include "script/interpreter.h"
+#include "script/path_text.h"
 #include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
@@ -71,7 +72,7 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   BootstrapSettings settings;
   settings.scriptIdentity = {sections.productCode, sections.revisionCode, sections.title};
   settings.engineFolder = values.engineFolder;
-  settings.engineFileName = values.engineFile.substr(values.engineFile.find_last_of("\\/") + 1);
+  settings.engineFileName = filePart(values.engineFile);
   settings.dataFolder = values.dataFolder;
   settings.buildMode = sections.buildMode;
   return settings;

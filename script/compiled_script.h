@@ -144,9 +144,14 @@ class CompiledScript {
   IndexedTextList compilerVariables_;
 };
 
-// Finds the script appended to a whole engine file. nullopt when the file
-// ends at the image end (no script). Throws ScriptFormatError when the file is
-// not a readable PE image or the appended text is malformed.
+// The script text appended to a whole engine file; empty when the file ends
+// at its image end (a bare engine). Throws ScriptFormatError when the file is
+// not a readable PE image.
+std::string_view appendedScriptText(std::string_view fileBytes);
+
+// The script appended to a whole engine file, read; nullopt for a bare
+// engine. Throws ScriptFormatError when the file is not a readable PE image or
+// the appended text is malformed.
 std::optional<CompiledScript> loadAppendedScript(std::string_view fileBytes);
 
 }  // namespace brennic

@@ -1,7 +1,9 @@
 #include "script/handler_context.h"
 
 #include "script/compiled_script.h"
+#include "script/integer_text.h"
 #include "script/run_context.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -11,7 +13,7 @@ void SetResult(TVariableManager& variables, std::string_view name, std::string_v
   if (name.empty()) return;
   const std::string context = actionContext(commandName);
   if (!VariableExists(variables, name)) {
-    DefineVariable(variables, upperCaseName(name), "", context);
+    DefineVariable(variables, upperAscii(name), "", context);
   }
   SetVariable(variables, name, value, context);
 }
@@ -26,6 +28,10 @@ std::string HandlerContext::parameter(int k) const { return script_.parameter(li
 
 std::string HandlerContext::expandedParameter(int k) const {
   return variables_.Expand(script_.parameter(line_, k));
+}
+
+std::int32_t HandlerContext::integerParameter(int k) const {
+  return requireInteger32(script_.parameter(line_, k));
 }
 
 std::string HandlerContext::translate(std::string_view text, int slot) const {

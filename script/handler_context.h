@@ -5,6 +5,7 @@
 // an error it does not handle itself by throwing ScriptRuntimeError.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -83,6 +84,9 @@ class HandlerContext {
   [[nodiscard]] std::string parameter(int k) const;
   // Parameter k with its variable references expanded.
   [[nodiscard]] std::string expandedParameter(int k) const;
+  // Parameter k, raw, as a 32-bit integer; any other text is a runtime error
+  // of the line (script/integer_text.h).
+  [[nodiscard]] std::int32_t integerParameter(int k) const;
   // The translation step for a translatable text of this line (translated
   // slot given by the command); the text itself when no language is active.
   // Each command fixes whether it expands before or after translating.

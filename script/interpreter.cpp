@@ -8,7 +8,9 @@
 #include "script/condition.h"
 #include "script/dispatch_table.h"
 #include "script/host.h"
+#include "script/integer_text.h"
 #include "script/run_context.h"
+#include "script/text_case.h"
 #include "script/validation.h"
 #include "script/variable_manager.h"
 
@@ -185,13 +187,13 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
   prepareLines();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].kind == LineKind::kLabel) {
-      labels_.try_emplace(upperCaseName(script_.parameter(i, 1)), i);
+      labels_.try_emplace(upperAscii(script_.parameter(i, 1)), i);
     }
   }
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].kind != LineKind::kGoToLabel) continue;
     try {
-      const auto it = labels_.find(upperCaseName(script_.parameter(i, 1)));
+      const auto it = labels_.find(upperAscii(script_.parameter(i, 1)));
       if (it != labels_.end()) lines_[i].jumpTarget = it->second;
     } catch (const std::exception&) {
       // A malformed line fails when it runs, as a runtime error of that line.
@@ -304,14 +306,10 @@ void Interpreter::refreshBeforeLine() {
 void Interpreter::publishProgressIfChanged() {
   if (!host_.progressWindowOpen()) return;
   std::string text = GetVariable(variables_, "PROGRESSTEXT");
-  const std::string positionText = GetVariable(variables_, "PROGRESS");
-  const std::optional<std::int32_t> position = ParseConditionInteger(positionText);
-  if (!position) {
-    throw ScriptRuntimeError("'" + positionText + "' is not a valid integer value");
-  }
-  if (text == progressText_ && *position == progressPosition_) return;
+  const std::int32_t position = requireInteger32(GetVariable(variables_, "PROGRESS"));
+  if (text == progressText_ && position == progressPosition_) return;
   progressText_ = std::move(text);
-  progressPosition_ = *position;
+  progressPosition_ = position;
   if (services_.publishProgress) {
     services_.publishProgress(progressText_, 0, 100, progressPosition_);
   }

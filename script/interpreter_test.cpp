@@ -39,9 +39,10 @@ void stopScript(HandlerContext& c) { c.control().terminateScript(std::stoi(c.par
 void displayDialog(HandlerContext& c) {
   const std::string skipVariable = c.parameter(4);
   if (!skipVariable.empty()) {
-    const std::string name =
-        StripReference(skipVariable).empty() ? skipVariable : StripReference(skipVariable);
-    if (IsTrue(GetVariable(c.variables(), name)) == IsTrue(c.parameter(6))) return;
+    if (IsTrue(GetVariable(c.variables(), referencedName(skipVariable))) ==
+        IsTrue(c.parameter(6))) {
+      return;
+    }
   }
   world->shownDialogs.push_back(c.parameter(1));
   const DialogResult answer = world->dialogAnswers.front();

@@ -93,9 +93,4 @@ class TVariableManager {
   RunSettings settings_;
 };
 
-// ASCII-only case-insensitive equality, the comparison the store uses for names.
-bool namesEqual(std::string_view a, std::string_view b) noexcept;
-// ASCII upper case; other bytes unchanged.
-std::string upperCaseName(std::string_view name);
-
 }  // namespace brennic

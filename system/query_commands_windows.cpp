@@ -6,9 +6,8 @@
 #include "platform/file_version.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
-#include "script/commands/integer_text.h"
-#include "script/commands/text_functions.h"
 #include "script/handler_context.h"
+#include "script/path_text.h"
 #include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/query_commands.h"
@@ -51,11 +50,8 @@ std::string statusWord(platform::RegistryReadStatus status) {
 // 4 value name (expanded). The value as text; a status word in its place
 // when |statusWords|, else empty.
 void readRegistry(HandlerContext& context, bool statusWords) {
-  const std::string rootText = context.parameter(2);
-  const auto root = parseInteger32(rootText);
-  if (!root) HandlerContext::fail("'" + rootText + "' is not a valid integer value");
   const platform::RegistryReadResult read = platform::readRegistryValue(
-      platform::registryRootFromNumber(*root), foldedParameter(context, 3),
+      platform::registryRootFromNumber(context.integerParameter(2)), foldedParameter(context, 3),
       foldedParameter(context, 4), registryViewFlag());
   const bool found = read.status == platform::RegistryReadStatus::kValue;
   context.setResult(context.parameter(1),
@@ -96,9 +92,7 @@ VersionNumbers fileVersionOf(const std::string& path) {
 // "0.0.0.0" without version information.
 void getFileVersionCommand(HandlerContext& context) {
   const std::string version = formatVersion(fileVersionOf(foldedParameter(context, 1)));
-  const std::string raw = context.parameter(2);
-  const std::string name = StripReference(raw);
-  context.setResult(name.empty() ? raw : name, version);
+  context.setResult(referencedName(context.parameter(2)), version);
 }
 
 // 1 result, 2 file, 3 TRUE compares with another file, else with a version

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "script/commands/integer_text.h"
+#include "script/integer_text.h"
 
 namespace brennic {
 namespace {

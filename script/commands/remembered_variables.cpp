@@ -1,6 +1,6 @@
 #include "script/commands/remembered_variables.h"
 
-#include "script/commands/text_case.h"
+#include "script/text_case.h"
 
 namespace brennic {
 

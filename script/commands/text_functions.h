@@ -8,11 +8,6 @@
 
 namespace brennic {
 
-// Replaces every pair of consecutive backslashes by one (left to right,
-// without overlap); a text that began with a pair keeps it, so network paths
-// survive.
-std::string collapseDoubledBackslashes(std::string_view text);
-
 // Removes leading and trailing characters with codes up to 32.
 std::string trimControlAndSpace(std::string_view text);
 
