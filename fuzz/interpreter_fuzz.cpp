@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,8 +64,9 @@ constexpr CommandEntry kCommandsTable[] = {
     {"Display Dialog", displayDialog},
 };
 
-struct BudgetExhausted : std::runtime_error {
-  BudgetExhausted() : std::runtime_error("line budget exhausted") {}
+// Ends a run that has used its budget as a runtime error of the line.
+struct BudgetExhausted : ScriptRuntimeError {
+  BudgetExhausted() : ScriptRuntimeError("line budget exhausted") {}
 };
 
 }  // namespace

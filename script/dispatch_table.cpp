@@ -1,13 +1,20 @@
 #include "script/dispatch_table.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "script/text_case.h"
 
 namespace brennic {
 
 void DispatchTable::add(std::span<const CommandEntry> group) {
+  std::unordered_map<std::string, CommandEntry> added = entries_;
   for (const CommandEntry& entry : group) {
-    entries_.insert_or_assign(std::string(entry.name), entry);
+    if (!added.try_emplace(std::string(entry.name), entry).second) {
+      throw std::logic_error("command \"" + std::string(entry.name) + "\" added twice");
+    }
   }
+  entries_ = std::move(added);
 }
 
 void DispatchTable::setPluginHandler(CommandHandler handler, CommandFlag flags) {

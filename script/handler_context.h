@@ -2,14 +2,16 @@
 // The contract between the interpreter and every command handler: a handler
 // gets one HandlerContext for the line it runs, reads its parameters raw by
 // number, expands what it needs, writes results through SetResult and reports
-// an error it does not handle itself by throwing ScriptRuntimeError.
+// an error it does not handle itself by throwing ScriptRuntimeError
+// (script/script_error.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "script/script_error.h"
 
 namespace brennic {
 
@@ -17,14 +19,6 @@ class CompiledScript;
 class Host;
 class RunContext;
 class TVariableManager;
-
-// The one exception type for a runtime error of the executing script line.
-// The interpreter catches it (and any other std::exception a handler lets
-// through) and ends the script with "Line <n>: <what()>".
-class ScriptRuntimeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Modal results of a wizard dialog, as the dialog command reports them.
 enum class DialogResult : int {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "script/handler_context.h"
+#include "script/script_error.h"
 
 namespace brennic {
 namespace {

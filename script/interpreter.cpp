@@ -23,6 +23,7 @@ namespace {
 constexpr std::size_t kMessagePumpInterval = 314;
 
 constexpr std::string_view kRuntimeErrorDefault = "Runtime error in setup script:";
+constexpr std::string_view kValidationFailedPrefix = "    Validation failed";
 constexpr std::string_view kDefaultCaption = "Brennic Wizard";
 
 enum class LineKind : std::uint8_t {
@@ -38,6 +39,13 @@ enum class LineKind : std::uint8_t {
   kIgnore,
   kDisplayDialog,
 };
+
+// The trace-log line that keeps why the script was not run and where.
+std::string validationFailureLine(const RunResult& result) {
+  std::string line(kValidationFailedPrefix);
+  if (result.errorLine != 0) line += " on line " + std::to_string(result.errorLine);
+  return line + ": " + result.errorText;
+}
 
 LineKind classify(std::string_view command) {
   static const std::unordered_map<std::string_view, LineKind> kinds = {
@@ -168,8 +176,13 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
   log("    </Variables>");
 
   log("    <CompileScript>");
-  if (!ValidateScript(script_)) {
+  if (const ScriptValidationResult validation = ValidateScript(script_); !validation) {
     result.outcome = RunOutcome::kValidationFailed;
+    if (validation.line != ScriptValidationResult::kWholeScript) {
+      result.errorLine = validation.line + 1;
+    }
+    result.errorText = validation.reason;
+    log(validationFailureLine(result));
     return result;
   }
   log("    </CompileScript>");
@@ -195,7 +208,7 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
     try {
       const auto it = labels_.find(upperAscii(script_.parameter(i, 1)));
       if (it != labels_.end()) lines_[i].jumpTarget = it->second;
-    } catch (const std::exception&) {
+    } catch (const ScriptIndexError&) {
       // A malformed line fails when it runs, as a runtime error of that line.
     }
   }
@@ -235,7 +248,7 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
     }
 
     runCycles();
-  } catch (const std::exception& error) {
+  } catch (const ScriptError& error) {
     result.outcome = RunOutcome::kRuntimeError;
     result.errorLine = position_;
     result.errorText = error.what();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -337,7 +339,19 @@ TEST_F(InterpreterTest, ValidationFailureRunsNothing) {
   EXPECT_EQ(result.outcome, RunOutcome::kValidationFailed);
   EXPECT_FALSE(touched);
   EXPECT_TRUE(state.trace.empty());
-  EXPECT_EQ(log.lines.back(), "    <CompileScript>");
+  // Nothing is logged after the check but why it failed.
+  ASSERT_GE(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[log.lines.size() - 2], "    <CompileScript>");
+  EXPECT_EQ(log.lines.back(),
+            "    Validation failed: blocks do not balance: 0 opening lines and 1 \"End\" lines");
+  EXPECT_EQ(result.errorLine, 0u);
+
+  const RunResult atLine = run({trace("a"), {"GoTo Label", {"nowhere"}}});
+  EXPECT_EQ(atLine.outcome, RunOutcome::kValidationFailed);
+  EXPECT_EQ(atLine.errorLine, 2u);
+  EXPECT_EQ(atLine.errorText, "\"GoTo Label\" parameter 1: no label \"NOWHERE\"");
+  EXPECT_EQ(log.lines.back(),
+            "    Validation failed on line 2: \"GoTo Label\" parameter 1: no label \"NOWHERE\"");
 }
 
 TEST_F(InterpreterTest, SetUpRunsInOrderAndOverridesComeLast) {
@@ -386,6 +400,26 @@ TEST_F(InterpreterTest, EarlyEndsOfTheSetUp) {
   EXPECT_EQ(run({trace("a")}).outcome, RunOutcome::kLanguageCancelled);
   EXPECT_EQ(exitSteps, 1);
   EXPECT_TRUE(state.trace.empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(InterpreterTest, EngineErrorsInALineAreNotScriptErrors) {
+  // Out of memory or a broken invariant is no fault of the script line: it
+  // leaves the run for start-up's unexpected-error path, after the cache
+  // refresh, without the runtime-error box.
+  struct Throwing {
+    static void logicError(HandlerContext&) { throw std::logic_error("broken invariant"); }
+    static void outOfMemory(HandlerContext&) { throw std::bad_alloc(); }
+  };
+  constexpr CommandEntry throwing[] = {{"Logic Error", Throwing::logicError},
+                                       {"Out of Memory", Throwing::outOfMemory}};
+  dispatch.add(throwing);
+  int cacheRefreshes = 0;
+  services.refreshInstanceCache = [&] { ++cacheRefreshes; };
+  EXPECT_THROW(run({trace("a"), line("Logic Error"), trace("b")}), std::logic_error);
+  EXPECT_THROW(run({line("Out of Memory")}), std::bad_alloc);
+  EXPECT_EQ(cacheRefreshes, 2);
+  EXPECT_EQ(state.trace, Trace{"a"});
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -469,6 +503,27 @@ TEST(SetResult, DefinesTheUpperCasedNameAndKeepsSilentOverrides) {
   DefineVariable(variables, "TARGETDIR", "C:\\App", kContextInjectOverride);
   SetResult(variables, "TARGETDIR", "D:\\Other", "Set Variable");
   EXPECT_EQ(GetVariable(variables, "TARGETDIR"), "C:\\App");
+}
+
+TEST(DispatchTable, RefusesANameAddedTwice) {
+  struct H {
+    static void first(HandlerContext&) {}
+    static void second(HandlerContext&) {}
+  };
+  constexpr CommandEntry group[] = {{"Set Variable", H::first}, {"Trace", H::first}};
+  constexpr CommandEntry clash[] = {{"Other", H::second}, {"Set Variable", H::second}};
+  constexpr CommandEntry twiceInOne[] = {{"Again", H::first}, {"Again", H::second}};
+  DispatchTable table;
+  table.add(group);
+  EXPECT_THROW(table.add(clash), std::logic_error);
+  EXPECT_THROW(table.add(twiceInOne), std::logic_error);
+  // A refused group leaves nothing behind.
+  EXPECT_EQ(table.find("Set Variable")->handler, &H::first);
+  EXPECT_EQ(table.find("Other"), nullptr);
+  EXPECT_EQ(table.find("Again"), nullptr);
+  // Names differing in letter case are different commands.
+  constexpr CommandEntry otherCase[] = {{"set variable", H::second}};
+  EXPECT_NO_THROW(table.add(otherCase));
 }
 
 TEST(DispatchTable, PluginNamesComeFirstAndIgnoreCase) {
