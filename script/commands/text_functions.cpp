@@ -133,7 +133,9 @@ std::string extractPath(std::string_view path, std::int32_t code) {
     case 5:
       return withTrailingBackslash(rootPart(path));
     case 6:
-      return collapseDoubledBackslashes(path);
+      // Unlike the normalisation every command applies, this code asks for
+      // every pair, so a network path loses its leading pair too.
+      return collapseDoubledBackslashes(path, LeadingPair::kCollapse);
     default:
       return std::string(path);
   }

@@ -85,6 +85,7 @@ TEST(TextFunctionsTest, ExtractPathCodes) {
       {"C:\\a\\b\\c.txt", 4, "C:\\a\\"},
       {"C:\\a\\b\\c.txt", 5, "C:\\"},
       {"C:\\a\\\\b\\c.txt", 6, "C:\\a\\b\\c.txt"},
+      {"\\\\srv\\share", 6, "\\srv\\share"},
       {"C:\\a\\b\\c.txt", 7, "C:\\a\\b\\c.txt"},
       {"C:\\a\\b\\c.txt", -1, "C:\\a\\b\\c.txt"},
       {"C:file.txt", 0, "file.txt"},

@@ -120,6 +120,10 @@ TEST_F(VariableCommandsTest, CaseAndPathCommandsNormaliseTheValue) {
   run("Extract Path", {"FILE", "3"});
   EXPECT_EQ(get("FILE"), "C:\\a\\");
   EXPECT_THROW(run("Extract Path", {"FILE", "name"}), ScriptRuntimeError);
+  // Code 6 collapses the pair the normalisation keeps in front.
+  variables.SetValue("SHARE", "\\\\srv\\\\share");
+  run("Extract Path", {"SHARE", "6"});
+  EXPECT_EQ(get("SHARE"), "\\srv\\share");
 }
 
 TEST_F(VariableCommandsTest, MathematicsDefinesItsResultAndEmptiesItOnFailure) {
