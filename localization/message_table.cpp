@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "localization/language_table.h"
-#include "localization/text_compare.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
@@ -211,7 +211,7 @@ LoadOutcome MessageTable::loadStream(std::istream& in, std::string_view userLang
     read = readBlock(in, block);
     if (read != LineRead::kLine) break;
     chosen = block;
-    if (equalsIgnoringCase(name, userLanguageName)) break;
+    if (equalsIgnoringAsciiCase(name, userLanguageName)) break;
   }
   if (read == LineRead::kTooLong) return {"message file has an overlong line"};
   if (!chosen) return {"message file holds no complete translation block"};

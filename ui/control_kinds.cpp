@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "localization/text_compare.h"
+#include "script/text_case.h"
 
 namespace brennic::ui {
 namespace {
@@ -499,7 +499,7 @@ constexpr std::string_view kDesignerClasses[] = {"TRFDesigner", "TShellResources
 
 const PropertySpec* findIn(std::span<const PropertySpec> specs, std::string_view name) {
   for (const PropertySpec& spec : specs) {
-    if (equalsIgnoringCase(spec.name, name)) return &spec;
+    if (equalsIgnoringAsciiCase(spec.name, name)) return &spec;
   }
   return nullptr;
 }
@@ -512,10 +512,10 @@ const ControlKindInfo& controlKindInfo(ControlKind kind) {
 
 std::optional<ControlKind> controlKindOfClass(std::string_view className) {
   for (const ControlKindInfo& info : controlClassKinds()) {
-    if (equalsIgnoringCase(info.className, className)) return info.kind;
+    if (equalsIgnoringAsciiCase(info.className, className)) return info.kind;
   }
   for (std::string_view designer : kDesignerClasses) {
-    if (equalsIgnoringCase(designer, className)) return ControlKind::kDesignerComponent;
+    if (equalsIgnoringAsciiCase(designer, className)) return ControlKind::kDesignerComponent;
   }
   return std::nullopt;
 }

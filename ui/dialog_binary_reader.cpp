@@ -17,7 +17,7 @@
 #include <limits>
 #include <utility>
 
-#include "localization/text_compare.h"
+#include "script/text_case.h"
 #include "ui/dialog_definition.h"
 #include "ui/dialog_syntax.h"
 #include "ui/dialog_text_encoding.h"
@@ -173,7 +173,7 @@ class BinaryReader {
         std::string identifier = name("identifier", true);
         // The text form reads these words as literals, never as identifiers.
         for (std::string_view literal : {"True", "False", "nil", "Null"}) {
-          if (equalsIgnoringCase(identifier, literal))
+          if (equalsIgnoringAsciiCase(identifier, literal))
             fail(at + 1, "\"" + identifier + "\" is not an identifier");
         }
         return DialogValue::identifier(std::move(identifier));
@@ -251,7 +251,7 @@ class BinaryReader {
       property.name = name("property name", true);
       // The text form's keywords end or open components there.
       for (std::string_view keyword : {"end", "object", "inherited", "inline"}) {
-        if (equalsIgnoringCase(property.name, keyword))
+        if (equalsIgnoringAsciiCase(property.name, keyword))
           fail(at, "\"" + property.name + "\" cannot name a property");
       }
       property.value = readValue(depth + 1);

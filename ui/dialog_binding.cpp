@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "localization/text_compare.h"
 #include "localization/wizard_caption.h"
-#include "script/commands/integer_text.h"
-#include "script/commands/text_functions.h"
+#include "script/integer_text.h"
+#include "script/path_text.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 #include "ui/property_text.h"
 
@@ -71,7 +71,7 @@ std::string DeepestExistingFolder(std::string_view targetDir, const PathExists& 
 std::string TargetTail(std::string_view targetFolder, std::string_view deepestFolder) {
   const std::string prefix = withTrailingBackslash(std::string(deepestFolder));
   if (targetFolder.size() < prefix.size() ||
-      !equalsIgnoringCase(targetFolder.substr(0, prefix.size()), prefix)) {
+      !equalsIgnoringAsciiCase(targetFolder.substr(0, prefix.size()), prefix)) {
     return {};
   }
   return std::string(targetFolder.substr(prefix.size()));
@@ -142,7 +142,7 @@ std::vector<std::string> WithoutEmptyItems(std::vector<std::string> items) {
 std::optional<std::size_t> MatchingItem(const std::vector<std::string>& items,
                                         std::string_view value) {
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (equalsIgnoringCase(items[i], value)) return i;
+    if (equalsIgnoringAsciiCase(items[i], value)) return i;
   }
   return std::nullopt;
 }

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "localization/text_compare.h"
+#include "script/text_case.h"
 #include "ui/dialog_syntax.h"
 
 namespace brennic::ui {
@@ -37,7 +37,7 @@ DialogFormatError::DialogFormatError(std::string source, Place place, std::size_
 
 const DialogProperty* DialogObject::findProperty(std::string_view propertyName) const {
   for (const DialogProperty& property : properties) {
-    if (equalsIgnoringCase(property.name, propertyName)) return &property;
+    if (equalsIgnoringAsciiCase(property.name, propertyName)) return &property;
   }
   return nullptr;
 }

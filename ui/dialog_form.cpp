@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "localization/text_compare.h"
+#include "script/text_case.h"
 #include "script/variable_store.h"
 #include "ui/property_text.h"
 
@@ -64,7 +64,7 @@ DialogComponent::DialogComponent(ControlKind kind, std::string className, std::s
 
 std::string_view DialogComponent::canonicalName(std::string_view property) const {
   const std::string_view items = kindInfo().itemsProperty;
-  if (!items.empty() && equalsIgnoringCase(property, items.substr(0, items.find('.'))))
+  if (!items.empty() && equalsIgnoringAsciiCase(property, items.substr(0, items.find('.'))))
     return items;
   return property;
 }
@@ -76,7 +76,7 @@ const PropertySpec* DialogComponent::spec(std::string_view property) const {
 const DialogValue* DialogComponent::storedValue(std::string_view property) const {
   property = canonicalName(property);
   for (const DialogProperty& stored : properties_) {
-    if (equalsIgnoringCase(stored.name, property)) return &stored.value;
+    if (equalsIgnoringAsciiCase(stored.name, property)) return &stored.value;
   }
   return nullptr;
 }
@@ -84,7 +84,7 @@ const DialogValue* DialogComponent::storedValue(std::string_view property) const
 void DialogComponent::store(std::string_view property, DialogValue value) {
   property = canonicalName(property);
   for (DialogProperty& stored : properties_) {
-    if (equalsIgnoringCase(stored.name, property)) {
+    if (equalsIgnoringAsciiCase(stored.name, property)) {
       stored.value = std::move(value);
       return;
     }
@@ -98,7 +98,7 @@ bool DialogComponent::publishes(std::string_view property) const {
 }
 
 std::optional<std::string> DialogComponent::readText(std::string_view property) const {
-  if (derivesCheckedFromState(kind_) && equalsIgnoringCase(property, kChecked) &&
+  if (derivesCheckedFromState(kind_) && equalsIgnoringAsciiCase(property, kChecked) &&
       storedValue(kChecked) == nullptr) {
     return text(kState) == kStateChecked ? "True" : "False";
   }
@@ -114,9 +114,10 @@ PropertyWrite DialogComponent::writeText(std::string_view property, std::string_
   const PropertyType type = published ? published->type : typeOfStoredValue(*stored);
   std::optional<DialogValue> value = valueFromText(type, text);
   if (!value) return PropertyWrite::kRejected;
-  if (derivesCheckedFromState(kind_) && equalsIgnoringCase(property, kChecked)) {
-    std::erase_if(properties_,
-                  [](const DialogProperty& p) { return equalsIgnoringCase(p.name, kChecked); });
+  if (derivesCheckedFromState(kind_) && equalsIgnoringAsciiCase(property, kChecked)) {
+    std::erase_if(properties_, [](const DialogProperty& p) {
+      return equalsIgnoringAsciiCase(p.name, kChecked);
+    });
     store(kState, DialogValue::identifier(
                       std::string(value->booleanValue() ? kStateChecked : kStateUnchecked)));
     return PropertyWrite::kWritten;
@@ -199,7 +200,7 @@ void DialogForm::addChildren(const DialogObject& object, int parent,
       throw DialogFormatError(source_, child.sourcePlace, child.sourcePosition, reason);
     };
     std::optional<ControlKind> kind = controlKindOfClass(child.className);
-    if (equalsIgnoringCase(child.name, kFormDesignerComponentName))
+    if (equalsIgnoringAsciiCase(child.name, kFormDesignerComponentName))
       kind = ControlKind::kDesignerComponent;
     if (!kind) fail("unknown control class " + child.className);
     const ControlKindInfo& parentInfo =
@@ -213,7 +214,7 @@ void DialogForm::addChildren(const DialogObject& object, int parent,
     if (!controlKindInfo(*kind).visual && parent != kOnForm) {
       fail(child.className + " " + child.name + " must be placed on the form itself");
     }
-    if (!child.name.empty() && !names.insert(upperCaseName(child.name)).second) {
+    if (!child.name.empty() && !names.insert(upperAscii(child.name)).second) {
       fail("a component named " + child.name + " already exists");
     }
     components_.emplace_back(*kind, child.className, child.name, parent, child.properties);
@@ -271,7 +272,7 @@ const DialogComponent* DialogForm::find(std::string_view name) const {
 std::optional<std::size_t> DialogForm::indexOf(std::string_view name) const {
   if (name.empty()) return std::nullopt;
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (equalsIgnoringCase(components_[i].name(), name)) return i;
+    if (equalsIgnoringAsciiCase(components_[i].name(), name)) return i;
   }
   return std::nullopt;
 }
@@ -288,7 +289,7 @@ PropertyWrite DialogForm::writeProperty(std::string_view component, std::string_
   const std::optional<std::size_t> index = indexOf(component);
   if (!index) return PropertyWrite::kMissing;
   DialogComponent& target = components_[*index];
-  if (!equalsIgnoringCase(property, kTabOrder) || !target.kindInfo().windowed) {
+  if (!equalsIgnoringAsciiCase(property, kTabOrder) || !target.kindInfo().windowed) {
     return target.writeText(property, text);
   }
   const std::optional<DialogValue> value = valueFromText(PropertyType::kInteger, text);

@@ -1,5 +1,6 @@
 #include "ui/dialog_templates.h"
 
+#include "script/text_case.h"
 #include "script/variable_store.h"
 #include "ui/dialog_binding.h"
 #include "ui/property_text.h"
@@ -7,7 +8,7 @@
 namespace brennic::ui {
 
 std::string DialogTemplates::keyOf(std::string_view owner, std::string_view key) {
-  return upperCaseName(std::string(owner) + "." + std::string(key));
+  return upperAscii(std::string(owner) + "." + std::string(key));
 }
 
 void DialogTemplates::RememberText(std::string_view owner, std::string_view key,

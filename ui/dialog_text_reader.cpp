@@ -24,7 +24,7 @@
 #include <optional>
 #include <utility>
 
-#include "localization/text_compare.h"
+#include "script/text_case.h"
 #include "ui/dialog_definition.h"
 #include "ui/dialog_syntax.h"
 #include "ui/dialog_text_encoding.h"
@@ -333,7 +333,7 @@ class TextParser {
     return current_.kind == TokenKind::kSymbol && current_.text[0] == symbol;
   }
   bool isWord(std::string_view word) const {
-    return current_.kind == TokenKind::kName && equalsIgnoringCase(current_.text, word);
+    return current_.kind == TokenKind::kName && equalsIgnoringAsciiCase(current_.text, word);
   }
   bool isComponentKeyword() const {
     return isWord("object") || isWord("inherited") || isWord("inline");
@@ -500,10 +500,10 @@ class TextParser {
 
   DialogValue readWord(bool inList) {
     const std::string word = expectName("a value", true);
-    if (equalsIgnoringCase(word, "True")) return DialogValue::boolean(true);
-    if (equalsIgnoringCase(word, "False")) return DialogValue::boolean(false);
-    if (equalsIgnoringCase(word, "nil")) return DialogValue::nil();
-    if (equalsIgnoringCase(word, "Null")) {
+    if (equalsIgnoringAsciiCase(word, "True")) return DialogValue::boolean(true);
+    if (equalsIgnoringAsciiCase(word, "False")) return DialogValue::boolean(false);
+    if (equalsIgnoringAsciiCase(word, "nil")) return DialogValue::nil();
+    if (equalsIgnoringAsciiCase(word, "Null")) {
       // The binary form ends a list with the Null type: it cannot be an item.
       if (inList) lexer_.fail(current_.line, "Null cannot be a list item");
       return DialogValue::null();

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "localization/text_compare.h"
-#include "script/commands/integer_text.h"
+#include "script/integer_text.h"
+#include "script/text_case.h"
 #include "ui/dialog_syntax.h"
 #include "ui/dialog_text_encoding.h"
 
@@ -123,8 +123,8 @@ std::optional<DialogValue> valueFromText(PropertyType type, std::string_view tex
       if (const auto number = parseInteger64(text)) return DialogValue::integer(*number);
       return std::nullopt;
     case PropertyType::kBoolean:
-      if (equalsIgnoringCase(text, "True")) return DialogValue::boolean(true);
-      if (equalsIgnoringCase(text, "False")) return DialogValue::boolean(false);
+      if (equalsIgnoringAsciiCase(text, "True")) return DialogValue::boolean(true);
+      if (equalsIgnoringAsciiCase(text, "False")) return DialogValue::boolean(false);
       return std::nullopt;
     case PropertyType::kString:
       return DialogValue::string(std::string(text));
@@ -140,7 +140,7 @@ std::optional<DialogValue> valueFromText(PropertyType type, std::string_view tex
     case PropertyType::kStrings:
       return stringList(splitLines(text));
     case PropertyType::kReference:
-      if (text.empty() || equalsIgnoringCase(text, "nil")) return DialogValue::nil();
+      if (text.empty() || equalsIgnoringAsciiCase(text, "nil")) return DialogValue::nil();
       if (syntax::isName(text, true)) return DialogValue::identifier(std::string(text));
       return std::nullopt;
     case PropertyType::kFloat: {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "localization/text_compare.h"
+#include "script/text_case.h"
 #include "tools/pack/package_builder.h"
 #include "ui/dialog_form.h"
 #include "ui/dialog_rules.h"
@@ -18,7 +18,7 @@ constexpr std::string_view kRuleExtension = ".vekf";
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   return text.size() > suffix.size() &&
-         equalsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+         equalsIgnoringAsciiCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 // Names the engine can find in the support folder on Windows; "--" is given

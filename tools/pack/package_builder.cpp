@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "localization/text_compare.h"
 #include "script/pe_image.h"
+#include "script/text_case.h"
 #include "tools/pack/dialog_sources.h"
 #include "tools/pack/installer_database.h"
 
@@ -86,7 +86,7 @@ void addDialogs(const fs::path& folder, const std::optional<fs::path>& resourceF
     for (const fs::directory_entry& entry : fs::directory_iterator(*resourceFolder, error)) {
       const std::string name = entry.path().filename().string();
       for (const std::string& file : files) {
-        if (equalsIgnoringCase(name, file)) {
+        if (equalsIgnoringAsciiCase(name, file)) {
           throw PackageError("dialog file " + file + " is also in the resource folder " +
                              resourceFolder->string());
         }
