@@ -7,7 +7,7 @@
 //
 //   [line ID]          subject  slot "." language
 //   [variable NAME]    subject  language
-//   [dialog NAME]      subject  control "." language
+//   [dialog NAME]      subject  control "." language   (rows owned by NAME.dfm)
 //   [messages LANG]    subject  message number
 //
 // where language is "original" or one of the declared languages.
@@ -168,7 +168,10 @@ class Parser {
       items_.push_back({lineNumber_, {"", LocalizationVariableKey(name), "", {}}});
     } else if (kindName == "dialog") {
       kind_ = SectionKind::kDialog;
-      if (!dialogs_.insert(lowerAscii(name)).second) fail("dialog " + name + " given twice");
+      // The engine looks dialog texts up by the definition's file name.
+      sectionName_ = dialogOwner(name);
+      if (!dialogs_.insert(lowerAscii(sectionName_)).second)
+        fail("dialog " + name + " given twice");
     } else if (kindName == "messages") {
       kind_ = SectionKind::kMessages;
       const std::string language = languageOf(name);
@@ -179,6 +182,18 @@ class Parser {
       fail("unknown section kind \"" + std::string(kindName) +
            "\" (line, variable, dialog, messages)");
     }
+  }
+
+  // The owner of a dialog's rows: the definition's file name, N.dfm, whether
+  // the section names the dialog N or its file.
+  static std::string dialogOwner(const std::string& name) {
+    constexpr std::string_view kDefinitionExtension = ".dfm";
+    const bool hasExtension =
+        name.size() > kDefinitionExtension.size() &&
+        equalsIgnoringAsciiCase(
+            std::string_view(name).substr(name.size() - kDefinitionExtension.size()),
+            kDefinitionExtension);
+    return hasExtension ? name : name + std::string(kDefinitionExtension);
   }
 
   void claimKey(const std::string& foldedKey, const std::string& what) {

@@ -54,14 +54,16 @@ TEST(TranslationSourceTest, WrittenTablesAnswerTheEnginesLookups) {
   EXPECT_EQ(TranslateCommandText(german, "x", kLine, 2, none), " Weiter = fortfahren");
   EXPECT_EQ(TranslateCommandText(german, "Hello", LocalizationVariableKey("greeting"), 1, none),
             "Hallo");
-  EXPECT_EQ(german.dialogText("welcome", "Label1"), "Willkommen");
-  EXPECT_EQ(german.dialogText("welcome", "Button1"), "&Next");  // falls back to the original
+  // The dialogs look their texts up by the definition's file name.
+  EXPECT_EQ(german.dialogText("welcome.dfm", "Label1"), "Willkommen");
+  EXPECT_EQ(german.dialogText("welcome.dfm", "Button1"), "&Next");  // falls back to the original
+  EXPECT_EQ(german.dialogText("welcome", "Label1"), std::nullopt);
 
   TranslationTables french;
   ASSERT_TRUE(french.load(folder, "Norla", "French"));
   EXPECT_EQ(TranslateCommandText(french, "x", kLine, 1, none), "Bienvenue dans $TITLE$");
   EXPECT_EQ(TranslateCommandText(french, "x", kLine, 2, none), " Press Next = continue");
-  EXPECT_EQ(french.dialogText("WELCOME", "button1"), "&Suivant");
+  EXPECT_EQ(french.dialogText("WELCOME.DFM", "button1"), "&Suivant");
 
   // NEWONLY compares with the untranslated table.
   const auto newOnly = [](std::string_view text) {
@@ -97,6 +99,9 @@ TEST(TranslationSourceTest, MalformedSourcesNameFileAndLine) {
       {header + "[variable A]\noriginal = a\noriginal = b\n",
        ":5: variable A: original given twice"},
       {header + "[dialog d]\nLabel1 = a\n", ":4: expected CONTROL.LANGUAGE"},
+      // A dialog named by itself and by its file is the same owner.
+      {header + "[dialog d]\nLabel1.original = a\n[dialog D.DFM]\n",
+       ":5: dialog D.DFM given twice"},
       {header + "[messages German]\n95 = a\n", ":4: message \"95\""},
       {header + "[messages original]\n1 = a\n", "not for the original"},
       {header + "[table x]\n", ":3: unknown section kind"},
