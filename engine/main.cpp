@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dialog_preloading.h"
 #include "engine/script_wiring.h"
 #include "engine/startup.h"
 #include "engine/trace_log.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
 
   brennic::TraceLog log;
-  brennic::StartupParts parts{log, nullptr, brennic::makeScriptRunner(log)};
+  brennic::DialogPreloads dialogs;
+  brennic::StartupParts parts{log, &dialogs, brennic::makeScriptRunner(log)};
   return brennic::runStartup(arguments, ::GetCommandLineA(), parts);
 }

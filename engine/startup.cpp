@@ -56,6 +56,15 @@ class Startup {
     throw ImmediateEnd{code};
   }
 
+  // The unexpected-error path: the trace log keeps the reason even when the
+  // run is silent and no box tells it.
+  void failed(const std::string& reason) {
+    windows_.reset();
+    const std::string text = messageText(kMsgRuntimeErrorInInstall) + reason;
+    parts_.log.write("    " + text);
+    if (!silent()) showError(nullptr, text);
+  }
+
   void loadEngineTranslation();
   void showWindows();
   std::unique_ptr<CompiledScript> readScript();
@@ -236,12 +245,10 @@ int Startup::run() {
     } catch (const ImmediateEnd&) {
       throw;
     } catch (const std::exception& error) {
-      windows_.reset();
-      if (!silent()) showError(nullptr, messageText(kMsgRuntimeErrorInInstall) + error.what());
+      failed(error.what());
       exitCode = kExitStartupError;
     } catch (...) {
-      windows_.reset();
-      if (!silent()) showError(nullptr, messageText(kMsgRuntimeErrorInInstall) + "unknown error");
+      failed("unknown error");
       exitCode = kExitStartupError;
     }
   } catch (const ImmediateEnd& end) {

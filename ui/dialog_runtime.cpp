@@ -9,6 +9,7 @@
 #include "script/script_error.h"
 #include "script/text_case.h"
 #include "script/variable_manager.h"
+#include "ui/dialog_files.h"
 #include "ui/loaded_dialog.h"
 #include "ui/wizard_window_state.h"
 
@@ -16,7 +17,6 @@ namespace brennic::ui {
 namespace {
 
 constexpr unsigned kProgressTimerMilliseconds = 1000;
-constexpr std::string_view kRuleFileSuffix = ".vekf";
 
 }  // namespace
 
@@ -105,8 +105,9 @@ void DialogRuntime::InitDialogs(const std::string& supportFolder) {
 WindowValue DialogRuntime::LoadDialog(std::string_view key, const std::string& definitionPath) {
   auto loaded = std::make_unique<LoadedDialog>();
   loaded->key = upperAscii(key);
-  loaded->form = std::make_unique<DialogForm>(DialogForm::load(definitionPath));
-  loaded->rules = parseRules(readRuleFile(definitionPath + std::string(kRuleFileSuffix)));
+  DialogFiles files = readDialogFiles(definitionPath);
+  loaded->form = std::move(files.form);
+  loaded->rules = std::move(files.rules);
   loaded->wired.assign(loaded->form->components().size(), 0);
   loaded->events = std::make_unique<Events>(*this, *loaded);
   // Critical-error boxes would stop a dialog that looks at an empty drive.
