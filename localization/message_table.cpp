@@ -132,8 +132,7 @@ constexpr BlockRun kBlockRuns[] = {
 
 using Block = std::array<std::string, kTranslationBlockLines>;
 
-// A message file is small; a line longer than this means the file is not one,
-// and reading it stops instead of taking it in.
+// A message file is small; a line longer than this means the file is not one.
 constexpr std::size_t kMaxLineLength = 64 * 1024;
 
 enum class LineRead { kLine, kEnd, kTooLong };
