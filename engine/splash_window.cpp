@@ -11,7 +11,11 @@ namespace {
 constexpr char kSplashClass[] = "TSetupSplash";
 constexpr char kPreparingClass[] = "TSetupInit";
 
-// The preparing window's layout, in pixels of its client area.
+// The preparing window's layout, in pixels of its client area at 96 DPI. The
+// engine declares itself DPI-aware, so nothing scales the window for it: the
+// layout grows with the system's DPI like the font does, or the text is cut
+// off and the icon covers the label.
+constexpr int kDesignDpi = 96;
 constexpr int kClientWidth = 369;
 constexpr int kClientHeight = 89;
 constexpr RECT kLabelRect{56, 16, 56 + 297, 16 + 33};
@@ -36,6 +40,18 @@ void registerClass(const char* name, HINSTANCE instance) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = name;
   ::RegisterClassExA(&windowClass);  // a second registration fails harmlessly
+}
+
+int systemDpi() {
+  HDC screenDc = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screenDc, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screenDc);
+  return dpi > 0 ? dpi : kDesignDpi;
+}
+
+RECT scaled(const RECT& rect, int dpi) {
+  return {::MulDiv(rect.left, dpi, kDesignDpi), ::MulDiv(rect.top, dpi, kDesignDpi),
+          ::MulDiv(rect.right, dpi, kDesignDpi), ::MulDiv(rect.bottom, dpi, kDesignDpi)};
 }
 
 HWND createChild(HWND parent, const char* className, const char* text, DWORD style,
@@ -104,7 +120,8 @@ std::unique_ptr<StartupWindows> StartupWindows::show(const std::string& splashBi
     }
   }
 
-  RECT frame{0, 0, kClientWidth, kClientHeight};
+  const int dpi = systemDpi();
+  RECT frame = scaled(RECT{0, 0, kClientWidth, kClientHeight}, dpi);
   ::AdjustWindowRectEx(&frame, kPreparingStyle, FALSE, 0);
   const WindowRect rect =
       preparingWindowRect(screen, splashRect, frame.right - frame.left, frame.bottom - frame.top);
@@ -113,28 +130,27 @@ std::unique_ptr<StartupWindows> StartupWindows::show(const std::string& splashBi
                         rect.width, rect.height, nullptr, nullptr, instance, nullptr);
   if (windows->preparing_ == nullptr) return windows;
 
-  HDC screenDc = ::GetDC(nullptr);
-  const int height = -::MulDiv(kFontPoints, ::GetDeviceCaps(screenDc, LOGPIXELSY), 72);
-  ::ReleaseDC(nullptr, screenDc);
+  const int height = -::MulDiv(kFontPoints, dpi, 72);
   windows->font_ = ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                  DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
   ::SendMessageA(windows->preparing_, WM_SETFONT, reinterpret_cast<WPARAM>(windows->font_), 0);
 
   HWND label1 = createChild(windows->preparing_, "STATIC", label.c_str(),
-                            WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kLabelRect, kLabel1Id);
+                            WS_VISIBLE | SS_LEFT | SS_NOPREFIX, scaled(kLabelRect, dpi), kLabel1Id);
   ::SendMessageA(label1, WM_SETFONT, reinterpret_cast<WPARAM>(windows->font_), 0);
   const bool modern = isWindowsXpOrLater();
+  const RECT iconRect = scaled(kIconRect, dpi);
   HWND image1 = createChild(windows->preparing_, "STATIC", "", SS_ICON | (modern ? WS_VISIBLE : 0),
-                            kIconRect, kImage1Id);
+                            iconRect, kImage1Id);
   HWND image2 = createChild(windows->preparing_, "STATIC", "", SS_ICON | (modern ? 0 : WS_VISIBLE),
-                            kIconRect, kImage2Id);
+                            iconRect, kImage2Id);
   ::SendMessageA(image1, STM_SETICON,
                  reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_INFORMATION)), 0);
   ::SendMessageA(image2, STM_SETICON,
                  reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_APPLICATION)), 0);
   windows->progressBar_ = createChild(windows->preparing_, PROGRESS_CLASSA, "", WS_VISIBLE,
-                                      kProgressRect, kProgressBarId);
+                                      scaled(kProgressRect, dpi), kProgressBarId);
 
   ::ShowWindow(windows->preparing_, SW_SHOWNORMAL);
   windows->repaint();

@@ -6,8 +6,8 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev clang-format
   googletest libgtest-dev libbenchmark-dev valgrind
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine64 wine wixl 7zip lzma-dev libssl-dev
-  xvfb x11-utils imagemagick fonts-dejavu-core
+  wine64 wine wixl msitools 7zip lzma-dev libssl-dev
+  xvfb x11-utils imagemagick fonts-dejavu-core fonts-wine
   locales
 )
 missing=()

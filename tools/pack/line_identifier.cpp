@@ -25,11 +25,28 @@ std::uint64_t mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
+std::string fileNameKey(std::string_view sourceFileName, std::size_t lineIndex) {
+  const std::string name = std::filesystem::path(sourceFileName).filename().string();
+  return name + '\0' + std::to_string(lineIndex);
+}
+
 }  // namespace
 
 std::string generatedLineIdentifier(std::string_view sourceFileName, std::size_t lineIndex) {
-  const std::string name = std::filesystem::path(sourceFileName).filename().string();
-  const std::string key = name + '\0' + std::to_string(lineIndex);
+  return stableGuid(fileNameKey(sourceFileName, lineIndex));
+}
+
+std::string generatedCommandHeader(std::string_view sourceFileName, std::size_t lineIndex,
+                                   unsigned attempt) {
+  const std::string key = std::string("header") + '\0' + fileNameKey(sourceFileName, lineIndex) +
+                          '\0' + std::to_string(attempt);
+  const auto value = static_cast<std::uint32_t>(mix(fnv1a(key, 0xcbf29ce484222325ULL)));
+  char text[12];
+  std::snprintf(text, sizeof text, "%X", value == 0 ? 1U : value);
+  return text;
+}
+
+std::string stableGuid(std::string_view key) {
   const std::uint64_t high = mix(fnv1a(key, 0xcbf29ce484222325ULL));
   const std::uint64_t low = mix(fnv1a(key, 0x84222325cbf29ce4ULL));
   char text[40];

@@ -22,7 +22,8 @@ const char kUsage[] =
     "  brennic-pack compile SOURCE OUT.script\n"
     "  brennic-pack decompile IN.script OUT.src\n"
     "  brennic-pack package SOURCE --engine brennic.exe --out DIR [--stem NAME]\n"
-    "               [--res-folder FOLDER] [--msi FILE | --wxs FILE] [--msp FILE]\n"
+    "               [--res-folder FOLDER] [--msi FILE | --wxs FILE | --authored-msi LAYOUT]\n"
+    "               [--msp FILE]\n"
     "               [--data FOLDER] [--bmp FILE] [--vek FILE]\n"
     "  brennic-pack translations SOURCE OUTFOLDER\n";
 
@@ -76,6 +77,14 @@ int package(const std::vector<std::string>& args) {
       options.msi = value;
     } else if (arg == "--wxs") {
       options.wxs = value;
+    } else if (arg == "--authored-msi") {
+      if (value == "cabinet") {
+        options.authoredMsi = brennic::pack::FileLayout::kCabinet;
+      } else if (value == "data") {
+        options.authoredMsi = brennic::pack::FileLayout::kDataFolder;
+      } else {
+        throw UsageError("--authored-msi takes cabinet or data, not " + value);
+      }
     } else if (arg == "--msp") {
       options.msp = value;
     } else if (arg == "--data") {
@@ -91,6 +100,7 @@ int package(const std::vector<std::string>& args) {
   if (!source || !haveEngine || !haveOut) {
     throw UsageError("package needs SOURCE, --engine and --out");
   }
+  options.sourceFolder = fs::absolute(*source).parent_path();
   brennic::pack::buildPackage(compileFile(*source), options);
   return 0;
 }

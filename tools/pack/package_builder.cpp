@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "script/pe_image.h"
+#include "tools/pack/installer_database.h"
 
 namespace brennic::pack {
 namespace {
@@ -103,7 +104,9 @@ int runProgram(const std::vector<std::string>& arguments, const fs::path& workin
 }
 
 void buildPackage(const CompiledScript& script, const PackageOptions& options) {
-  if (options.msi && options.wxs) throw PackageError("give either --msi or --wxs, not both");
+  if ((options.msi ? 1 : 0) + (options.wxs ? 1 : 0) + (options.authoredMsi ? 1 : 0) > 1) {
+    throw PackageError("give one of --msi, --wxs and --authored-msi");
+  }
   if (options.stem.empty() || options.stem.find_first_of("/\\") != std::string::npos) {
     throw PackageError("the stem must be a plain file name: \"" + options.stem + "\"");
   }
@@ -123,6 +126,15 @@ void buildPackage(const CompiledScript& script, const PackageOptions& options) {
   removeStale(dir / (stem + ".msi"));
   if (options.msi) copyInto(*options.msi, dir / (stem + ".msi"), "installer database");
   if (options.wxs) buildMsi(*options.wxs, dir / (stem + ".msi"));
+  std::optional<InstallerDatabase> authored;
+  if (options.authoredMsi) {
+    try {
+      authored = authorInstallerDatabase(script, {*options.authoredMsi, options.sourceFolder});
+      buildInstallerDatabase(*authored, dir / (stem + ".msi"), dir / ("." + stem + ".msi-work"));
+    } catch (const AuthoringError& e) {
+      throw PackageError(std::string("installer database: ") + e.what());
+    }
+  }
 
   removeStale(dir / (stem + ".msp"));
   if (options.msp) copyInto(*options.msp, dir / (stem + ".msp"), "patch package");
@@ -140,6 +152,13 @@ void buildPackage(const CompiledScript& script, const PackageOptions& options) {
     }
     fs::copy(*options.dataFolder, dir / "data", fs::copy_options::recursive, error);
     if (error) throw PackageError("cannot copy the data folder: " + error.message());
+  }
+  if (authored && authored->layout == FileLayout::kDataFolder) {
+    try {
+      placeDataFiles(*authored, dir / "data");
+    } catch (const AuthoringError& e) {
+      throw PackageError(std::string("data folder: ") + e.what());
+    }
   }
 }
 

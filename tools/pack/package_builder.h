@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/compiled_script.h"
+#include "tools/pack/installer_authoring.h"
 
 namespace brennic::pack {
 
@@ -24,7 +25,9 @@ struct PackageOptions {
   std::optional<std::filesystem::path> resourceFolder;  // packed into stem.res with 7zz
   std::optional<std::filesystem::path> msi;             // copied to stem.msi
   std::optional<std::filesystem::path> wxs;             // built into stem.msi with wixl
-  std::optional<std::filesystem::path> msp;             // copied to stem.msp
+  std::optional<FileLayout> authoredMsi;     // stem.msi authored from the script's install lines
+  std::filesystem::path sourceFolder;        // where the script's relative source paths start
+  std::optional<std::filesystem::path> msp;  // copied to stem.msp
   std::optional<std::filesystem::path> dataFolder;      // copied to data\ .
   std::optional<std::filesystem::path> splash;          // copied to setup.bmp
   std::optional<std::filesystem::path> archiveLibrary;  // copied to vek.lib

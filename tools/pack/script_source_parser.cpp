@@ -10,8 +10,10 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
+#include "installer/install_commands.h"
 #include "tools/pack/line_identifier.h"
 #include "tools/pack/script_source.h"
 #include "tools/pack/source_text.h"
@@ -262,6 +264,7 @@ class Parser {
   void finish() {
     const bool rawParameters = seenSections_.count("parameters") != 0;
     const bool rawHeaders = seenSections_.count("headers") != 0;
+    if (!rawHeaders) addGeneratedHeaders();
     std::unordered_map<std::string, std::size_t> identifierLines;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       ScriptLine& line = lines_[i];
@@ -276,9 +279,7 @@ class Parser {
       sections_.flags.push_back(line.flag.value_or(""));
       sections_.mediaBlocks.push_back(line.media);
       if (!rawParameters) {
-        std::string folded = id;
-        for (char& c : folded) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-        auto [previous, added] = identifierLines.emplace(folded, line.sourceLine);
+        auto [previous, added] = identifierLines.emplace(upperCase(id), line.sourceLine);
         if (!added) {
           fail("line identifier " + id + " is used twice (first on line " +
                    std::to_string(previous->second) + ")",
@@ -300,6 +301,31 @@ class Parser {
         sections_.headers.push_back(std::to_string(i));
       }
     }
+  }
+
+  // Install-type lines without @header get one, unique in the script and
+  // never made of decimal digits alone (such a header could be mistaken for
+  // a line index in the header section).
+  void addGeneratedHeaders() {
+    std::set<std::string> used;
+    for (const ScriptLine& line : lines_) {
+      for (const std::string& header : line.headers) used.insert(upperCase(header));
+    }
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      if (!lines_[i].headers.empty() || findInstallCommand(lines_[i].command) == nullptr) continue;
+      std::string header;
+      for (unsigned attempt = 0;; ++attempt) {
+        header = generatedCommandHeader(fileName_, i, attempt);
+        const bool decimal = header.find_first_not_of("0123456789") == std::string::npos;
+        if (!decimal && used.insert(header).second) break;
+      }
+      lines_[i].headers.push_back(header);
+    }
+  }
+
+  static std::string upperCase(std::string text) {
+    for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    return text;
   }
 
   std::string fileName_;

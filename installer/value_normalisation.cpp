@@ -1,0 +1,11 @@
+#include "installer/value_normalisation.h"
+
+#include "script/commands/text_functions.h"
+
+namespace brennic {
+
+std::string normaliseInstallerValue(const TVariableManager& variables, std::string_view value) {
+  return collapseDoubledBackslashes(variables.Expand(value));
+}
+
+}  // namespace brennic
