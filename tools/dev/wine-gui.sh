@@ -103,6 +103,9 @@ prepare_prefix() {
   if [ ! -f "$prefix/.brennic-gui-ready" ]; then
     mkdir -p "$prefix"
     timeout 300 "$wine" wineboot -i >/dev/null 2>&1 </dev/null || true
+    # The server writes the registry to its files when it ends, not when
+    # wineboot returns.
+    timeout 300 "$server" -w >/dev/null 2>&1 || true
     [ -f "$prefix/system.reg" ] || die "wineboot could not create the prefix"
     local fonts="$prefix/drive_c/windows/Fonts"
     mkdir -p "$fonts"
@@ -147,7 +150,9 @@ start_session() {
   printf 'display=%s\nxvfb=%s\n' "$display" "$xvfb_pid" >"$session_file"
   export DISPLAY=$display
   prepare_prefix "$size"
-  "$server" -p >/dev/null 2>&1 </dev/null 9>&- &
+  # Returns once the server listens (it then goes on in the background), so
+  # wineboot finds it instead of racing it and starting a short-lived one.
+  "$server" -p >/dev/null 2>&1 </dev/null 9>&- || true
   # The prefix's system processes and the desktop start now, detached from
   # our output (started by the first test they would hold its output open).
   timeout 120 "$wine" wineboot >/dev/null 2>&1 </dev/null 9>&- || die "wineboot failed"
