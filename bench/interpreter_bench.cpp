@@ -15,6 +15,7 @@
 #include "script/dispatch_table.h"
 #include "script/host.h"
 #include "script/interpreter.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
       {"Label", {"DONE"}},
   };
   const CompiledScript script = buildScript(lines);
-  TVariableManager variables;
+  RunContext run;
+  TVariableManager& variables = run.variables();
   DispatchTable dispatch;
   dispatch.add(variableCommands());
   HeadlessHost host;
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
   services.refreshInstanceLinks = [&executed] { ++executed; };
 
   const auto start = std::chrono::steady_clock::now();
-  const RunResult result = RunScript(script, variables, dispatch, host, services, "x.msi");
+  const RunResult result = RunScript(script, run, dispatch, host, services, "x.msi");
   const auto stop = std::chrono::steady_clock::now();
   if (result.outcome != RunOutcome::kCompleted) {
     std::fprintf(stderr, "script failed at line %zu: %s\n", result.errorLine,

@@ -1,7 +1,7 @@
 #include "components/component_check_list.h"
 
 #include "components/component_lists.h"
-#include "script/commands/text_case.h"
+#include "script/text_case.h"
 
 namespace brennic {
 

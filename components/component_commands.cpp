@@ -5,8 +5,9 @@
 #include <string>
 
 #include "components/component_lists.h"
-#include "script/commands/integer_text.h"
 #include "script/handler_context.h"
+#include "script/integer_text.h"
+#include "script/run_context.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -119,11 +120,8 @@ constexpr std::array kCommands = {
 
 std::span<const CommandEntry> componentCommands() { return kCommands; }
 
-ComponentLists& componentListsOf(const HandlerContext& /*context*/) {
-  // The interpreter hands handlers no per-run state of other subsystems yet,
-  // so the process keeps the one run's lists here.
-  static ComponentLists lists;
-  return lists;
+ComponentLists& componentListsOf(const HandlerContext& context) {
+  return context.run().state<ComponentLists>();
 }
 
 }  // namespace brennic

@@ -7,6 +7,7 @@
 #include "components/component_lists.h"
 #include "script/handler_context.h"
 #include "script/host.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -33,7 +34,7 @@ class ComponentCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     table.add(componentCommands());
-    context.emplace(script, variables, control, 0);
+    context.emplace(script, runContext, control, 0);
     lists().clear(std::vector<std::string>{"ZETH-PREDEF-COMPONENT", "100", "Main", "500"});
     lists().definePredefined();
   }
@@ -42,7 +43,7 @@ class ComponentCommandsTest : public ::testing::Test {
     script = buildScript({{command, std::move(parameters)}});
     const CommandEntry* entry = table.find(command);
     ASSERT_NE(entry, nullptr) << command;
-    context.emplace(script, variables, control, 0);
+    context.emplace(script, runContext, control, 0);
     entry->handler(*context);
   }
   ComponentLists& lists() { return componentListsOf(*context); }
@@ -54,7 +55,8 @@ class ComponentCommandsTest : public ::testing::Test {
 
   DispatchTable table;
   CompiledScript script = buildScript({});
-  TVariableManager variables;
+  RunContext runContext;
+  TVariableManager& variables = runContext.variables();
   TranslatingControl control;
   std::optional<HandlerContext> context;
 };

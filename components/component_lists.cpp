@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "script/commands/integer_text.h"
-#include "script/commands/text_case.h"
+#include "script/integer_text.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 
 namespace brennic {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "script/text_case.h"
+
 namespace brennic {
 namespace {
 
@@ -10,7 +12,7 @@ bool isSwitchLead(char c) { return c == '/' || c == '-'; }
 // A switch is "/" or "-" followed by exactly the name, in any letter case.
 bool isSwitch(std::string_view argument, std::initializer_list<std::string_view> names) {
   if (argument.size() < 2 || !isSwitchLead(argument.front())) return false;
-  const std::string rest = asciiLower(argument.substr(1));
+  const std::string rest = lowerAscii(argument.substr(1));
   return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return rest == n; });
 }
 
@@ -19,7 +21,7 @@ bool isSwitch(std::string_view argument, std::initializer_list<std::string_view>
 std::string optionValue(const std::vector<std::string>& arguments,
                         std::initializer_list<std::string_view> prefixes) {
   for (const std::string& argument : arguments) {
-    const std::string lowered = asciiLower(argument);
+    const std::string lowered = lowerAscii(argument);
     for (std::string_view prefix : prefixes) {
       if (lowered.starts_with(prefix)) return lowered.substr(prefix.size());
     }
@@ -28,22 +30,6 @@ std::string optionValue(const std::vector<std::string>& arguments,
 }
 
 }  // namespace
-
-std::string asciiLower(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return result;
-}
-
-std::string asciiUpper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
 
 std::string commandTextOf(std::string_view raw) {
   std::size_t cut = std::string_view::npos;
@@ -68,7 +54,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     if (!argument.empty() && !isSwitchLead(argument.front())) {
       const std::size_t equals = argument.find('=');
       if (equals != std::string::npos) {
-        line.overrides.emplace_back(asciiUpper(argument.substr(0, equals)),
+        line.overrides.emplace_back(upperAscii(argument.substr(0, equals)),
                                     argument.substr(equals + 1));
       }
     }

@@ -34,9 +34,4 @@ struct CommandLine {
 // space. Without that separator the text is empty.
 [[nodiscard]] std::string commandTextOf(std::string_view rawCommandLine);
 
-// Letter case of the engine's single-byte texts: only ASCII letters change,
-// so bytes of other code pages pass through untouched.
-[[nodiscard]] std::string asciiLower(std::string_view text);
-[[nodiscard]] std::string asciiUpper(std::string_view text);
-
 }  // namespace brennic

@@ -1,13 +1,13 @@
 #include "engine/package_names.h"
 
+#include "script/path_text.h"
+
 namespace brennic {
 
 EngineLocation engineLocationOf(std::string_view enginePath) {
-  const std::size_t slash = enginePath.find_last_of("\\/:");
-  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
   EngineLocation location;
-  location.folder = withTrailingBackslash(std::string(enginePath.substr(0, nameStart)));
-  std::string name(enginePath.substr(nameStart));
+  location.folder = withTrailingBackslash(folderPart(enginePath));
+  std::string name(filePart(enginePath));
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos) {
     const std::string extension = name.substr(dot);
@@ -15,11 +15,6 @@ EngineLocation engineLocationOf(std::string_view enginePath) {
   }
   location.stem = std::move(name);
   return location;
-}
-
-std::string withTrailingBackslash(std::string text) {
-  if (!text.empty() && text.back() != '\\') text.push_back('\\');
-  return text;
 }
 
 std::string supportFolderCandidate(std::string_view temporaryFolder, unsigned number) {

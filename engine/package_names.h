@@ -18,9 +18,6 @@ struct EngineLocation {
 // occurrence of its extension text removed (so "a.exe.exe" gives "a.exe").
 [[nodiscard]] EngineLocation engineLocationOf(std::string_view enginePath);
 
-// Adds a backslash unless the text already ends with one (or is empty).
-[[nodiscard]] std::string withTrailingBackslash(std::string text);
-
 enum class FolderClaim { kCreated, kTaken, kFailed };
 
 // Claims the support folder: tries temporary folder + "vek" + N for N = 1, 2,

@@ -1,5 +1,6 @@
 #include "engine/predefined_variables.h"
 
+#include "script/path_text.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -9,16 +10,6 @@ constexpr std::string_view kTrue = "TRUE";
 constexpr std::string_view kFalse = "FALSE";
 
 }  // namespace
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("\\:");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string fileNameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("\\:");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 void seedPreInitializationVariables(TVariableManager& store, const PredefinedValues& values) {
   const auto set = [&](std::string_view name, std::string_view value) {
@@ -67,9 +58,9 @@ void seedInitializationVariables(TVariableManager& store, const PredefinedValues
   set("LOGGED", line.logPath);
   set("CMDLINE", line.commandText);
   set("REBOOTNOW", "OK");
-  set("SFXPATH", folderOf(line.selfExtractorPath));
-  set("SFXFILE", fileNameOf(line.selfExtractorPath));
-  set("GPOPATH", folderOf(line.deploymentPath));
+  set("SFXPATH", folderPart(line.selfExtractorPath));
+  set("SFXFILE", filePart(line.selfExtractorPath));
+  set("GPOPATH", folderPart(line.deploymentPath));
   set("COMPLETE", kTrue);
   set("NEWLINE", "\r\n");
   set("MINIMUM", kFalse);

@@ -36,9 +36,4 @@ void seedPreInitializationVariables(TVariableManager& store, const PredefinedVal
 // is the interpreter's own.
 void seedInitializationVariables(TVariableManager& store, const PredefinedValues& values);
 
-// Folder part of a path including its last backslash; empty without one.
-[[nodiscard]] std::string folderOf(const std::string& path);
-// File name part of a path.
-[[nodiscard]] std::string fileNameOf(const std::string& path);
-
 }  // namespace brennic

@@ -17,6 +17,8 @@
 #include "script/dispatch_table.h"
 #include "script/host_win32.h"
 #include "script/interpreter.h"
+#include "script/path_text.h"
+#include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
@@ -70,14 +72,15 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   BootstrapSettings settings;
   settings.scriptIdentity = {sections.productCode, sections.revisionCode, sections.title};
   settings.engineFolder = values.engineFolder;
-  settings.engineFileName = values.engineFile.substr(values.engineFile.find_last_of("\\/") + 1);
+  settings.engineFileName = filePart(values.engineFile);
   settings.dataFolder = values.dataFolder;
   settings.buildMode = sections.buildMode;
   return settings;
 }
 
 ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
-  TVariableManager& variables = TVariableManager::instance();
+  RunContext run;
+  TVariableManager& variables = run.variables();
   variables.setRunSettings({values.commandLine.silent, values.commandLine.overrides});
 
   Win32Host host;
@@ -122,7 +125,7 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   };
 
   const RunResult result =
-      RunScript(script, variables, dispatch, host, services, values.installerDatabasePath);
+      RunScript(script, run, dispatch, host, services, values.installerDatabasePath);
   ScriptRunEnd end;
   end.exitCode = result.exitCode.value_or(0);
   if (result.outcome == RunOutcome::kValidationFailed) {

@@ -94,15 +94,12 @@ std::unique_ptr<CompiledScript> Startup::readScript() {
   log(TraceLine::kStubSizeOpen);
   const std::optional<std::string> file = platform::readFileFrom(values_.engineFile, 0);
   if (!file) throw std::runtime_error("cannot read the setup program file");
-  const PeLayoutResult layout = readPeLayout(*file);
-  if (!layout.layout) throw std::runtime_error("setup program image: " + layout.error);
-  if (layout.layout->appendedSize() == 0) endWith(kExitNoScript, kNoScriptText);
+  const std::string_view text = appendedScriptText(*file);
+  if (text.empty()) endWith(kExitNoScript, kNoScriptText);
   log(TraceLine::kStubSizeClose);
 
+  // The script is read in place from the file's bytes; nothing to copy.
   log(TraceLine::kStubDataOpen);
-  const std::string_view text =
-      std::string_view(*file).substr(static_cast<std::size_t>(layout.layout->imageEnd),
-                                     static_cast<std::size_t>(layout.layout->appendedSize()));
   log(TraceLine::kStubDataClose);
 
   log(TraceLine::kGlobalListsOpen);

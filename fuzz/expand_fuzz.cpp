@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "script/text_case.h"
 #include "script/variable_store.h"
 
 namespace {
@@ -43,10 +44,10 @@ std::string modelExpand(const std::map<std::string, std::string>& vars, std::str
     std::erase_if(regions, [&](const Region& r) { return r.end <= a; });
     bool active = false;
     for (const Region& r : regions)
-      active = active || (r.start <= a && brennic::namesEqual(r.name, name));
+      active = active || (r.start <= a && brennic::equalsIgnoringAsciiCase(r.name, name));
     std::optional<std::string> value;
     if (!active) {
-      auto it = vars.find(brennic::upperCaseName(name));
+      auto it = vars.find(brennic::upperAscii(name));
       if (it != vars.end() && !name.empty()) value = quoted ? '"' + it->second + '"' : it->second;
     }
     if (!value) {
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (eq == std::string_view::npos || eq == 0) continue;
     const std::string_view value = line.substr(eq + 1, kMaxValue);
     store.SetValue(line.substr(0, eq), value);
-    model[brennic::upperCaseName(line.substr(0, eq))] = std::string(value);
+    model[brennic::upperAscii(line.substr(0, eq))] = std::string(value);
   }
 
   for (bool quoted : {false, true}) {

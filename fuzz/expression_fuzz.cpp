@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "script/condition.h"
 #include "script/expression.h"
+#include "script/integer_text.h"
 
 namespace {
 
@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (brennic::EvaluateExpression("(" + std::string(text) + ")") != result) std::abort();
   }
 
-  if (size <= 64 && brennic::ParseConditionInteger(text) != modelInteger(text)) std::abort();
+  if (size <= 64 && brennic::parseInteger32(text) != modelInteger(text)) std::abort();
   return 0;
 }

@@ -5,13 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "script/dispatch_table.h"
 #include "script/host.h"
 #include "script/interpreter.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -64,8 +64,9 @@ constexpr CommandEntry kCommandsTable[] = {
     {"Display Dialog", displayDialog},
 };
 
-struct BudgetExhausted : std::runtime_error {
-  BudgetExhausted() : std::runtime_error("line budget exhausted") {}
+// Ends a run that has used its budget as a runtime error of the line.
+struct BudgetExhausted : ScriptRuntimeError {
+  BudgetExhausted() : ScriptRuntimeError("line budget exhausted") {}
 };
 
 }  // namespace
@@ -93,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dialogAnswerAt = 0;
 
   const CompiledScript script = buildScript(lines);
-  TVariableManager variables;
+  RunContext run;
+  TVariableManager& variables = run.variables();
   // Doubling a value in a loop is legal; a small limit keeps the runs fast.
   variables.setExpansionLimit(1u << 16);
   DispatchTable dispatch;
@@ -105,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   services.refreshInstanceLinks = [&executed] {
     if (++executed > kLineBudget) throw BudgetExhausted();
   };
-  const RunResult result = RunScript(script, variables, dispatch, host, services, "x.msi");
+  const RunResult result = RunScript(script, run, dispatch, host, services, "x.msi");
   if (result.outcome == RunOutcome::kRuntimeError && host.messages.size() != 1) __builtin_trap();
   return 0;
 }

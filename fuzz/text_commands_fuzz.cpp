@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "script/commands/integer_text.h"
 #include "script/commands/mathematics.h"
 #include "script/commands/text_functions.h"
+#include "script/integer_text.h"
+#include "script/path_text.h"
 #include "system/version_text.h"
 
 namespace {
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (int code = -1; code <= 7; ++code) (void)extractPath(a, code);
   check(collapseDoubledBackslashes(a).size() <= a.size() + 1);
+  check(collapseDoubledBackslashes(a, LeadingPair::kCollapse).size() <= a.size());
 
   RandomGeneratorState generator;
   (void)computeMathematics(a, b, c, generator);

@@ -1,6 +1,6 @@
 #include "installer/value_normalisation.h"
 
-#include "script/commands/text_functions.h"
+#include "script/path_text.h"
 
 namespace brennic {
 

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "script/interpreter.h"
+#include "script/path_text.h"
+#include "script/text_case.h"
+#include "script/text_lines.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -11,30 +14,6 @@ namespace {
 
 bool isHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-std::string withTrailingBackslash(std::string path) {
-  if (!path.empty() && path.back() != '\\') path += '\\';
-  return path;
-}
-
-std::string withoutTrailingBackslash(std::string path) {
-  while (!path.empty() && path.back() == '\\') path.pop_back();
-  return path;
-}
-
-std::vector<std::string> splitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
 }
 
 std::string baseName(const std::string& fileName) {
@@ -81,14 +60,13 @@ std::string InstanceBootstrap::cacheRoot(const TVariableManager& variables, bool
   if (root.empty() && isBracedGuid(identity_.productCode)) {
     const std::string registered =
         withoutTrailingBackslash(system_.registeredCacheFolder(identity_.productCode));
-    const std::size_t slash = registered.rfind('\\');
-    if (slash != std::string::npos &&
-        namesEqual(registered.substr(slash + 1), identity_.revisionCode)) {
-      root = registered.substr(0, slash);
+    const std::string_view parent = folderPart(registered);
+    if (!parent.empty() && equalsIgnoringAsciiCase(filePart(registered), identity_.revisionCode)) {
+      root = parent;
     }
   }
   if (root.empty()) root = system_.applicationDataFolder(allUsers);
-  root = withTrailingBackslash(std::move(root));
+  root = withTrailingBackslash(root);
 
   cache = RootCache{true, std::move(overrideValue), root};
   return root;
@@ -98,7 +76,7 @@ std::string InstanceBootstrap::defaultTarget() const {
   std::string folder =
       system_.isAdministrator() ? system_.programFilesFolder() : system_.documentsParentFolder();
   if (folder.empty()) folder = system_.documentsParentFolder();
-  return withTrailingBackslash(std::move(folder)) + identity_.title + "\\";
+  return withTrailingBackslash(folder) + identity_.title + "\\";
 }
 
 void InstanceBootstrap::run(TVariableManager& variables) {
@@ -111,9 +89,10 @@ void InstanceBootstrap::run(TVariableManager& variables) {
       system_.readTextFile(settings_.engineFolder + "instance.dat");
   runsFromCache_ = instanceFile.has_value();
   if (instanceFile) {
-    const std::vector<std::string> lines = splitLines(*instanceFile);
+    const std::vector<std::string_view> lines = splitLines(*instanceFile);
     if (lines.size() >= 3 && isBracedGuid(lines[0]) && isBracedGuid(lines[1])) {
-      identity_ = InstanceIdentity{lines[0], lines[1], lines[2]};
+      identity_ =
+          InstanceIdentity{std::string(lines[0]), std::string(lines[1]), std::string(lines[2])};
     }
   }
   setBootstrapVariable(variables, "PRODUCTCODE", identity_.productCode);
@@ -135,7 +114,7 @@ void InstanceBootstrap::run(TVariableManager& variables) {
     if (installed) {
       const std::optional<std::string> packageCode =
           system_.installedPackageCode(identity_.productCode);
-      needsUpgrade = packageCode && !namesEqual(*packageCode, identity_.revisionCode);
+      needsUpgrade = packageCode && !equalsIgnoringAsciiCase(*packageCode, identity_.revisionCode);
     }
   }
   setBootstrapVariable(variables, "NEEDSUPGRADE", BoolText(needsUpgrade));

@@ -8,6 +8,7 @@
 #include "script/dispatch_table.h"
 #include "script/host.h"
 #include "script/interpreter.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -76,7 +77,8 @@ class InstanceBootstrapTest : public ::testing::Test {
   std::string get(const char* name) { return GetVariable(variables, name); }
 
   FakeSystem system;
-  TVariableManager variables;
+  RunContext run;
+  TVariableManager& variables = run.variables();
   int buildMode = 1;
   std::vector<std::string> calls;
 };
@@ -261,7 +263,7 @@ TEST_F(InstanceBootstrapTest, ScriptLinesReadTheRegistryOnlyWhenTheirInputsChang
   constexpr CommandEntry commands[] = {{"Set Variable", setVariableHandler}};
   dispatch.add(commands);
   HeadlessHost host;
-  const RunResult result = RunScript(script, variables, dispatch, host, services, "x.msi");
+  const RunResult result = RunScript(script, run, dispatch, host, services, "x.msi");
   EXPECT_EQ(result.outcome, RunOutcome::kCompleted);
   EXPECT_EQ(get("MAINTENANCE"), "FALSE");
   EXPECT_EQ(get("ENGINECACHE"), std::string("C:\\Users\\ana\\AppData\\Local\\") + kRevision + "\\");

@@ -25,12 +25,12 @@ class InstanceDataTest : public ::testing::Test {
     folder_ = fs::temp_directory_path() /
               ("instance_data_test_" + std::to_string(std::random_device{}()));
     fs::create_directories(folder_);
-    RememberedVariables::instance().clear();
+    remembered.clear();
     resetSixtyFourBitMode();
   }
   void TearDown() override {
     fs::remove_all(folder_);
-    RememberedVariables::instance().clear();
+    remembered.clear();
     resetSixtyFourBitMode();
   }
 
@@ -66,19 +66,20 @@ class InstanceDataTest : public ::testing::Test {
     variables.SetValue("OVERRIDECACHE", "D:\\Cache\\");
     variables.SetValue("SERIAL", "1234");
     variables.SetValue("NOTES", "two\r\nlines");
-    RememberedVariables::instance().add("SERIAL");
-    RememberedVariables::instance().add("NOTES");
+    remembered.add("SERIAL");
+    remembered.add("NOTES");
     setSixtyFourBitMode("x64");
   }
   // The state of a fresh run before it reads the file.
   void startNewRun() {
     variables.Clear();
-    RememberedVariables::instance().clear();
+    remembered.clear();
     resetSixtyFourBitMode();
   }
 
   TVariableManager variables;
-  RunInstanceVariables run{variables, RememberedVariables::instance(), "Bootstrap"};
+  RememberedVariables remembered;
+  RunInstanceVariables run{variables, remembered, "Bootstrap"};
   fs::path folder_;
 };
 
@@ -103,7 +104,7 @@ TEST_F(InstanceDataTest, AFullReadRestoresWhatWasWritten) {
   EXPECT_EQ(GetVariable(variables, "SERIAL"), "1234");
   EXPECT_EQ(GetVariable(variables, "NOTES"), "two$NEWLINE$lines");  // as stored
   EXPECT_EQ(GetVariable(variables, "OVERRIDECACHE"), "D:\\Cache\\");
-  EXPECT_EQ(RememberedVariables::instance().names(), (std::vector<std::string>{"SERIAL", "NOTES"}));
+  EXPECT_EQ(remembered.names(), (std::vector<std::string>{"SERIAL", "NOTES"}));
   EXPECT_EQ(sixtyFourBitMode(), "x64");
 }
 
@@ -198,7 +199,7 @@ TEST_F(InstanceDataTest, RefreshRewritesOnlyTheVariablesAndTheTrailer) {
   variables.SetValue("SERIAL", "5678");
   variables.SetValue("TARGETDIR", "E:\\Moved\\");
   variables.SetValue("OVERRIDECACHE", "");
-  RememberedVariables::instance().add("ADDED");
+  remembered.add("ADDED");
   setSixtyFourBitMode("Win32");
   ASSERT_TRUE(refreshInstanceDataFile(path("setup.dat"), run));
 

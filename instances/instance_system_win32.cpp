@@ -10,6 +10,7 @@
 #include "platform/registry_text.h"
 #include "platform/scoped_handle.h"
 #include "platform/security.h"
+#include "script/path_text.h"
 
 namespace brennic {
 
@@ -21,10 +22,8 @@ std::string shellFolder(int csidl) {
   return path;
 }
 
-std::string parentFolder(std::string path) {
-  while (!path.empty() && path.back() == '\\') path.pop_back();
-  const std::size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+std::string parentFolder(std::string_view path) {
+  return std::string(folderPart(withoutTrailingBackslash(path)));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "localization/text_compare.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
@@ -62,7 +62,7 @@ const LanguageRow* rowOfId(int id) {
 
 const LanguageRow* rowOfName(std::string_view name) {
   for (const LanguageRow& row : kLanguages) {
-    if (equalsIgnoringCase(row.name, name)) return &row;
+    if (equalsIgnoringAsciiCase(row.name, name)) return &row;
   }
   return nullptr;
 }

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "localization/language_table.h"
-#include "localization/text_compare.h"
 #include "platform/file_contents.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
@@ -219,7 +219,7 @@ LoadOutcome MessageTable::loadText(std::string_view text, std::string_view userL
     read = in.readBlock(block);
     if (read != LineRead::kLine) break;
     chosen = block;
-    if (equalsIgnoringCase(name, userLanguageName)) break;
+    if (equalsIgnoringAsciiCase(name, userLanguageName)) break;
   }
   if (read == LineRead::kTooLong) return {"message file has an overlong line"};
   if (!chosen) return {"message file holds no complete translation block"};

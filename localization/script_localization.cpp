@@ -4,6 +4,7 @@
 #include "localization/translation_tables.h"
 #include "script/compiled_script.h"
 #include "script/handler_context.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 #include "script/variable_store.h"
 
@@ -48,13 +49,11 @@ std::string TranslateLineText(const CompiledScript& script, std::size_t line, st
 // translated and expanded again. Writes: the variable.
 void LocalizationVariableCommand(const CompiledScript& script, TVariableManager& variables,
                                  std::size_t line) {
-  const std::string written = script.parameter(line, 1);
-  std::string name = StripReference(written);
-  if (name.empty()) name = written;
+  const std::string name = referencedName(script.parameter(line, 1));
 
   const std::string context = actionContext(kLocalizationVariableCommand);
   if (!VariableExists(variables, name)) {
-    DefineVariable(variables, upperCaseName(name), "", context);
+    DefineVariable(variables, upperAscii(name), "", context);
   }
   std::string value = variables.Expand(script.parameter(line, 2));
   if (TranslationActive()) {

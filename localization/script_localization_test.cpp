@@ -9,6 +9,7 @@
 
 #include "localization/translation_tables.h"
 #include "script/compiled_script.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 #include "script/variable_store.h"
 
@@ -71,7 +72,7 @@ class ScriptLocalizationTest : public ::testing::Test {
     std::vector<std::string> all;
     variables_.ListAll(all);
     for (std::size_t i = 0; i + 1 < all.size(); i += 2) {
-      if (namesEqual(all[i], name)) return all[i];
+      if (equalsIgnoringAsciiCase(all[i], name)) return all[i];
     }
     return {};
   }

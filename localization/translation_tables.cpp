@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "localization/text_compare.h"
 #include "platform/file_contents.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
@@ -61,7 +61,7 @@ LoadOutcome loadSharedMessageFile(const std::string& path, MessageTable& message
 
 std::string ownerAndKeyIndex(std::string_view owner, std::string_view key) {
   // A line never holds '\n', so it cannot blur owner and key.
-  return lowerCopy(owner).append(1, '\n').append(lowerCopy(key));
+  return lowerAscii(owner).append(1, '\n').append(lowerAscii(key));
 }
 
 }  // namespace
@@ -71,8 +71,9 @@ std::string LocalizationVariableKey(std::string_view variableName) {
 }
 
 LocalizationMode LocalizationModeOf(std::string_view substitutedLocMode) {
-  if (equalsIgnoringCase(substitutedLocMode, "VARSONLY")) return LocalizationMode::kVariablesOnly;
-  if (equalsIgnoringCase(substitutedLocMode, "NEWONLY")) {
+  if (equalsIgnoringAsciiCase(substitutedLocMode, "VARSONLY"))
+    return LocalizationMode::kVariablesOnly;
+  if (equalsIgnoringAsciiCase(substitutedLocMode, "NEWONLY")) {
     return LocalizationMode::kUnchangedTextsOnly;
   }
   return LocalizationMode::kEverything;
@@ -105,7 +106,7 @@ void TranslationTables::clear() { *this = TranslationTables(); }
 void TranslationTables::buildIndexes() {
   firstRowByKey_.reserve(keys_.size());
   for (std::size_t row = 0; row < keys_.size(); ++row) {
-    firstRowByKey_.try_emplace(lowerCopy(keys_[row]), row);
+    firstRowByKey_.try_emplace(lowerAscii(keys_[row]), row);
   }
   const std::size_t dialogRows = std::min(keys_.size(), owners_.size());
   firstRowByOwnerAndKey_.reserve(dialogRows);
@@ -115,7 +116,7 @@ void TranslationTables::buildIndexes() {
 }
 
 std::optional<std::size_t> TranslationTables::firstRowOfKey(std::string_view key) const {
-  auto found = firstRowByKey_.find(lowerCopy(key));
+  auto found = firstRowByKey_.find(lowerAscii(key));
   if (found == firstRowByKey_.end()) return std::nullopt;
   return found->second;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "script/compiled_script_text.h"
 #include "script/pe_image.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
@@ -28,7 +28,7 @@ std::string replaceAllIgnoringCase(std::string_view text, std::string_view patte
   std::size_t i = 0;
   while (i < text.size()) {
     if (text.size() - i >= pattern.size() &&
-        script_text::equalsIgnoringCase(text.substr(i, pattern.size()), pattern)) {
+        equalsIgnoringAsciiCase(text.substr(i, pattern.size()), pattern)) {
       result += replacement;
       i += pattern.size();
     } else {
@@ -43,12 +43,12 @@ std::string replaceAllIgnoringCase(std::string_view text, std::string_view patte
 IndexedTextList::IndexedTextList(std::vector<std::string> entries) : entries_(std::move(entries)) {
   lastByFoldedText_.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    lastByFoldedText_[script_text::upperCase(entries_[i])] = i;
+    lastByFoldedText_[upperAscii(entries_[i])] = i;
   }
 }
 
 std::optional<std::size_t> IndexedTextList::findLast(std::string_view text) const {
-  auto found = lastByFoldedText_.find(script_text::upperCase(text));
+  auto found = lastByFoldedText_.find(upperAscii(text));
   if (found == lastByFoldedText_.end()) return std::nullopt;
   return found->second;
 }
@@ -116,12 +116,16 @@ std::string CompiledScript::substituteCompilerVariables(std::string_view text) c
   return current;
 }
 
-std::optional<CompiledScript> loadAppendedScript(std::string_view fileBytes) {
-  PeLayoutResult result = readPeLayout(fileBytes);
+std::string_view appendedScriptText(std::string_view fileBytes) {
+  const PeLayoutResult result = readPeLayout(fileBytes);
   if (!result.layout) throw ScriptFormatError("engine file: " + result.error);
-  if (result.layout->appendedSize() == 0) return std::nullopt;
-  return CompiledScript::parse(
-      fileBytes.substr(result.layout->imageEnd, result.layout->appendedSize()));
+  return result.layout->appended(fileBytes);
+}
+
+std::optional<CompiledScript> loadAppendedScript(std::string_view fileBytes) {
+  const std::string_view text = appendedScriptText(fileBytes);
+  if (text.empty()) return std::nullopt;
+  return CompiledScript::parse(text);
 }
 
 }  // namespace brennic

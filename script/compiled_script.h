@@ -10,41 +10,14 @@
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "script/script_error.h"
+
 namespace brennic {
-
-// The appended text is not a well-formed compiled script (truncated, a
-// section without its "$" line, a build mode that is not a number ...).
-// The message names the section being read.
-class ScriptFormatError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Base of the index errors below: the interpreter turns it into a runtime
-// error of the executing line.
-class ScriptIndexError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A parameter position lies past the end of its parameter list.
-class ScriptParameterOutOfRange : public ScriptIndexError {
- public:
-  using ScriptIndexError::ScriptIndexError;
-};
-
-// A line index lies past the end of a line-parallel list (the lists of a
-// malformed script need not have the same length).
-class ScriptLineOutOfRange : public ScriptIndexError {
- public:
-  using ScriptIndexError::ScriptIndexError;
-};
 
 // A list of texts that finds an entry by its text, ignoring ASCII letter case;
 // when a text occurs several times the last occurrence is found.
@@ -144,9 +117,14 @@ class CompiledScript {
   IndexedTextList compilerVariables_;
 };
 
-// Finds the script appended to a whole engine file. nullopt when the file
-// ends at the image end (no script). Throws ScriptFormatError when the file is
-// not a readable PE image or the appended text is malformed.
+// The script text appended to a whole engine file; empty when the file ends
+// at its image end (a bare engine). Throws ScriptFormatError when the file is
+// not a readable PE image.
+std::string_view appendedScriptText(std::string_view fileBytes);
+
+// The script appended to a whole engine file, read; nullopt for a bare
+// engine. Throws ScriptFormatError when the file is not a readable PE image or
+// the appended text is malformed.
 std::optional<CompiledScript> loadAppendedScript(std::string_view fileBytes);
 
 }  // namespace brennic

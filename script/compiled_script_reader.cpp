@@ -2,7 +2,7 @@
 #include <string>
 
 #include "script/compiled_script.h"
-#include "script/compiled_script_text.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
@@ -67,7 +67,7 @@ int parseBuildMode(std::string_view line) {
 void restoreDollarEntries(std::vector<std::string>& parameters) {
   for (std::string& entry : parameters) {
     for (std::string_view marker : kDollarMarkers) {
-      if (script_text::equalsIgnoringCase(entry, marker)) {
+      if (equalsIgnoringAsciiCase(entry, marker)) {
         entry.assign(1, '$');
         break;
       }

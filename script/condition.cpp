@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "script/compiled_script.h"
-#include "script/condition_case.h"
+#include "script/integer_text.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 #include "script/variable_store.h"
 
@@ -26,23 +27,6 @@ std::optional<ConditionOperator> operatorOf(std::string_view code) {
 
 constexpr std::string_view kDefinedOperatorCode = "5";
 
-int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  }
-  return true;
-}
-
 // An empty value never occurs in a text.
 bool occursIn(std::string_view text, std::string_view value) {
   return !value.empty() && text.find(value) != std::string_view::npos;
@@ -60,47 +44,13 @@ std::string parameterOrEmpty(const CompiledScript& script, std::size_t line, int
 
 }  // namespace
 
-std::optional<std::int32_t> ParseConditionInteger(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  int base = 10;
-  if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-    base = 16;
-    ++i;
-  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    base = 16;
-    i += 2;
-  }
-  if (i == text.size()) return std::nullopt;
-
-  // Accumulated as a magnitude; one past INT32_MAX is allowed only for a negative value.
-  const std::uint64_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
-  std::uint64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    const int digit = base == 16 ? hexDigitValue(text[i])
-                                 : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
-    if (digit < 0) return std::nullopt;
-    magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-    if (magnitude > limit) return std::nullopt;
-  }
-  const std::int64_t value =
-      negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-  return static_cast<std::int32_t>(value);
-}
-
 bool CompareConditionValues(std::string_view left, std::string_view operatorCode,
                             std::string_view right) {
   const std::optional<ConditionOperator> op = operatorOf(operatorCode);
   if (!op) return false;
 
-  const std::optional<std::int32_t> leftNumber = ParseConditionInteger(left);
-  const std::optional<std::int32_t> rightNumber =
-      leftNumber ? ParseConditionInteger(right) : std::nullopt;
+  const std::optional<std::int32_t> leftNumber = parseInteger32(left);
+  const std::optional<std::int32_t> rightNumber = leftNumber ? parseInteger32(right) : std::nullopt;
   if (leftNumber && rightNumber) {
     return *op == ConditionOperator::kGreater ? *leftNumber > *rightNumber
                                               : *leftNumber == *rightNumber;
@@ -115,9 +65,9 @@ bool CompareConditionValues(std::string_view left, std::string_view operatorCode
       // char_traits<char> orders by unsigned byte value.
       return left.compare(right) > 0;
     case ConditionOperator::kContainsIgnoreCase:
-      return occursIn(conditionUpperCase(left), conditionUpperCase(right));
+      return occursIn(toUpperSystem(left), toUpperSystem(right));
     case ConditionOperator::kEqualAsciiCase:
-      return equalAsciiCase(left, right);
+      return equalsIgnoringAsciiCase(left, right);
   }
   return false;
 }
@@ -130,9 +80,8 @@ bool EvaluateConditionOperands(const ConditionOperands& operands,
     // name, which never exists.
     match = VariableExists(variables, operands.variable);
   } else {
-    std::string name = StripReference(operands.variable);
-    if (name.empty()) name = operands.variable;
-    const std::string left = variables.Expand(GetVariable(variables, name));
+    const std::string left =
+        variables.Expand(GetVariable(variables, referencedName(operands.variable)));
     const std::string right = variables.Expand(operands.value);
     match = CompareConditionValues(left, operands.operatorCode, right);
   }

@@ -10,7 +10,7 @@
 //   "4"  equal, letter case of A to Z ignored                       equal
 //   "5"  the variable is defined (no comparison)
 // Any other code matches nothing. Both sides are compared as integers when both
-// are integers (ParseConditionInteger), otherwise as texts.
+// are 32-bit integers (script/integer_text.h), otherwise as texts.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,12 +53,5 @@ bool EvaluateConditionOperands(const ConditionOperands& operands,
 // both sides are integers); any other code gives false.
 bool CompareConditionValues(std::string_view left, std::string_view operatorCode,
                             std::string_view right);
-
-// The integer syntax of conditions: optional leading spaces, an optional sign,
-// then decimal digits, or hexadecimal digits after "$", "x" or "0x" ("X" and
-// "0X" too). The value itself, sign applied, must lie within the signed 32-bit
-// range: "$80000000" is text, "-$80000000" is an integer. Anything else, a
-// trailing space included, is not an integer.
-std::optional<std::int32_t> ParseConditionInteger(std::string_view text);
 
 }  // namespace brennic

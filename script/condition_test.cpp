@@ -13,52 +13,6 @@
 namespace brennic {
 namespace {
 
-TEST(ConditionInteger, Syntax) {
-  constexpr std::int32_t kMax = 2147483647;
-  constexpr std::int32_t kMin = -kMax - 1;
-  const struct {
-    const char* text;
-    std::optional<std::int32_t> value;
-  } cases[] = {
-      {"0", 0},
-      {"007", 7},
-      {"  42", 42},
-      {"+5", 5},
-      {"-5", -5},
-      {"$1F", 31},
-      {"x1f", 31},
-      {"X10", 16},
-      {"0x10", 16},
-      {"0X10", 16},
-      {"-$10", -16},
-      {"000000000000000000001", 1},
-      {"2147483647", kMax},
-      {"-2147483648", kMin},
-      {"$7FFFFFFF", kMax},
-      {"-$80000000", kMin},
-      {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},
-      {"$80000000", std::nullopt},
-      {"$FFFFFFFF", std::nullopt},
-      {"99999999999999999999999", std::nullopt},
-      {"", std::nullopt},
-      {" ", std::nullopt},
-      {"-", std::nullopt},
-      {"$", std::nullopt},
-      {"0x", std::nullopt},
-      {"12 ", std::nullopt},
-      {"1 2", std::nullopt},
-      {"\t1", std::nullopt},
-      {"- 1", std::nullopt},
-      {"+-1", std::nullopt},
-      {"1e3", std::nullopt},
-      {"$1G", std::nullopt},
-      {"0x-1", std::nullopt},
-      {"9x", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseConditionInteger(c.text), c.value) << c.text;
-}
-
 TEST(ConditionCompare, OperatorsOnTextsAndIntegers) {
   const struct {
     const char* left;

@@ -1,25 +1,20 @@
 #include "script/dispatch_table.h"
 
-#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "script/text_case.h"
 
 namespace brennic {
 
-namespace {
-
-std::string upperAscii(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
-  });
-  return result;
-}
-
-}  // namespace
-
 void DispatchTable::add(std::span<const CommandEntry> group) {
+  std::unordered_map<std::string, CommandEntry> added = entries_;
   for (const CommandEntry& entry : group) {
-    entries_.insert_or_assign(std::string(entry.name), entry);
+    if (!added.try_emplace(std::string(entry.name), entry).second) {
+      throw std::logic_error("command \"" + std::string(entry.name) + "\" added twice");
+    }
   }
+  entries_ = std::move(added);
 }
 
 void DispatchTable::setPluginHandler(CommandHandler handler, CommandFlag flags) {
@@ -29,9 +24,8 @@ void DispatchTable::setPluginHandler(CommandHandler handler, CommandFlag flags) 
 const CommandEntry* DispatchTable::find(std::string_view name,
                                         std::span<const std::string> pluginNames) const {
   if (pluginEntry_.handler != nullptr) {
-    const std::string upper = upperAscii(name);
     for (const std::string& plugin : pluginNames) {
-      if (upperAscii(plugin) == upper) return &pluginEntry_;
+      if (equalsIgnoringAsciiCase(plugin, name)) return &pluginEntry_;
     }
   }
   const auto it = entries_.find(std::string(name));

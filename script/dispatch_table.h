@@ -31,8 +31,9 @@ struct CommandEntry {
 
 class DispatchTable {
  public:
-  // Adds a command group. A later entry with the same name replaces the
-  // earlier one. Names are matched exactly, letter case included.
+  // Adds a command group. Names are matched exactly, letter case included; a
+  // name that is already in the table (from this group or an earlier one) is
+  // a wiring error: std::logic_error, and the table is left as it was.
   void add(std::span<const CommandEntry> group);
 
   // Plug-in commands: a line whose command equals a name of the script's

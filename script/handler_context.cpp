@@ -1,6 +1,9 @@
 #include "script/handler_context.h"
 
 #include "script/compiled_script.h"
+#include "script/integer_text.h"
+#include "script/run_context.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -10,14 +13,14 @@ void SetResult(TVariableManager& variables, std::string_view name, std::string_v
   if (name.empty()) return;
   const std::string context = actionContext(commandName);
   if (!VariableExists(variables, name)) {
-    DefineVariable(variables, upperCaseName(name), "", context);
+    DefineVariable(variables, upperAscii(name), "", context);
   }
   SetVariable(variables, name, value, context);
 }
 
-HandlerContext::HandlerContext(const CompiledScript& script, TVariableManager& variables,
+HandlerContext::HandlerContext(const CompiledScript& script, RunContext& run,
                                ScriptControl& control, std::size_t line)
-    : script_(script), variables_(variables), control_(control), line_(line) {}
+    : script_(script), run_(run), variables_(run.variables()), control_(control), line_(line) {}
 
 const std::string& HandlerContext::commandName() const { return script_.command(line_); }
 
@@ -25,6 +28,10 @@ std::string HandlerContext::parameter(int k) const { return script_.parameter(li
 
 std::string HandlerContext::expandedParameter(int k) const {
   return variables_.Expand(script_.parameter(line_, k));
+}
+
+std::int32_t HandlerContext::integerParameter(int k) const {
+  return requireInteger32(script_.parameter(line_, k));
 }
 
 std::string HandlerContext::translate(std::string_view text, int slot) const {

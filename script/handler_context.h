@@ -2,27 +2,23 @@
 // The contract between the interpreter and every command handler: a handler
 // gets one HandlerContext for the line it runs, reads its parameters raw by
 // number, expands what it needs, writes results through SetResult and reports
-// an error it does not handle itself by throwing ScriptRuntimeError.
+// an error it does not handle itself by throwing ScriptRuntimeError
+// (script/script_error.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "script/script_error.h"
 
 namespace brennic {
 
 class CompiledScript;
-class TVariableManager;
 class Host;
-
-// The one exception type for a runtime error of the executing script line.
-// The interpreter catches it (and any other std::exception a handler lets
-// through) and ends the script with "Line <n>: <what()>".
-class ScriptRuntimeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+class RunContext;
+class TVariableManager;
 
 // Modal results of a wizard dialog, as the dialog command reports them.
 enum class DialogResult : int {
@@ -64,12 +60,15 @@ void SetResult(TVariableManager& variables, std::string_view name, std::string_v
 
 class HandlerContext {
  public:
-  HandlerContext(const CompiledScript& script, TVariableManager& variables, ScriptControl& control,
+  HandlerContext(const CompiledScript& script, RunContext& run, ScriptControl& control,
                  std::size_t line);
 
   [[nodiscard]] std::size_t lineIndex() const { return line_; }
   [[nodiscard]] const std::string& commandName() const;
   [[nodiscard]] const CompiledScript& script() const { return script_; }
+  // The run this line belongs to: its variables and the per-run state of
+  // every subsystem (script/run_context.h).
+  [[nodiscard]] RunContext& run() const { return run_; }
   [[nodiscard]] TVariableManager& variables() const { return variables_; }
   [[nodiscard]] ScriptControl& control() const { return control_; }
   [[nodiscard]] Host& host() const { return control_.host(); }
@@ -79,6 +78,9 @@ class HandlerContext {
   [[nodiscard]] std::string parameter(int k) const;
   // Parameter k with its variable references expanded.
   [[nodiscard]] std::string expandedParameter(int k) const;
+  // Parameter k, raw, as a 32-bit integer; any other text is a runtime error
+  // of the line (script/integer_text.h).
+  [[nodiscard]] std::int32_t integerParameter(int k) const;
   // The translation step for a translatable text of this line (translated
   // slot given by the command); the text itself when no language is active.
   // Each command fixes whether it expands before or after translating.
@@ -92,6 +94,7 @@ class HandlerContext {
 
  private:
   const CompiledScript& script_;
+  RunContext& run_;
   TVariableManager& variables_;
   ScriptControl& control_;
   std::size_t line_;

@@ -8,6 +8,9 @@
 #include "script/condition.h"
 #include "script/dispatch_table.h"
 #include "script/host.h"
+#include "script/integer_text.h"
+#include "script/run_context.h"
+#include "script/text_case.h"
 #include "script/validation.h"
 #include "script/variable_manager.h"
 
@@ -20,6 +23,7 @@ namespace {
 constexpr std::size_t kMessagePumpInterval = 314;
 
 constexpr std::string_view kRuntimeErrorDefault = "Runtime error in setup script:";
+constexpr std::string_view kValidationFailedPrefix = "    Validation failed";
 constexpr std::string_view kDefaultCaption = "Brennic Wizard";
 
 enum class LineKind : std::uint8_t {
@@ -35,6 +39,13 @@ enum class LineKind : std::uint8_t {
   kIgnore,
   kDisplayDialog,
 };
+
+// The trace-log line that keeps why the script was not run and where.
+std::string validationFailureLine(const RunResult& result) {
+  std::string line(kValidationFailedPrefix);
+  if (result.errorLine != 0) line += " on line " + std::to_string(result.errorLine);
+  return line + ": " + result.errorText;
+}
 
 LineKind classify(std::string_view command) {
   static const std::unordered_map<std::string_view, LineKind> kinds = {
@@ -67,10 +78,11 @@ enum class PendingSkip { kNone, kToBranch, kToEnd };
 
 class Interpreter final : public ScriptControl {
  public:
-  Interpreter(const CompiledScript& script, TVariableManager& variables,
-              const DispatchTable& dispatch, Host& host, const InterpreterServices& services)
+  Interpreter(const CompiledScript& script, RunContext& run, const DispatchTable& dispatch,
+              Host& host, const InterpreterServices& services)
       : script_(script),
-        variables_(variables),
+        run_(run),
+        variables_(run.variables()),
         dispatch_(dispatch),
         host_(host),
         services_(services) {}
@@ -116,6 +128,7 @@ class Interpreter final : public ScriptControl {
   [[nodiscard]] std::string caption() const;
 
   const CompiledScript& script_;
+  RunContext& run_;
   TVariableManager& variables_;
   const DispatchTable& dispatch_;
   Host& host_;
@@ -163,8 +176,13 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
   log("    </Variables>");
 
   log("    <CompileScript>");
-  if (!ValidateScript(script_)) {
+  if (const ScriptValidationResult validation = ValidateScript(script_); !validation) {
     result.outcome = RunOutcome::kValidationFailed;
+    if (validation.line != ScriptValidationResult::kWholeScript) {
+      result.errorLine = validation.line + 1;
+    }
+    result.errorText = validation.reason;
+    log(validationFailureLine(result));
     return result;
   }
   log("    </CompileScript>");
@@ -182,15 +200,15 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
   prepareLines();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].kind == LineKind::kLabel) {
-      labels_.try_emplace(upperCaseName(script_.parameter(i, 1)), i);
+      labels_.try_emplace(upperAscii(script_.parameter(i, 1)), i);
     }
   }
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].kind != LineKind::kGoToLabel) continue;
     try {
-      const auto it = labels_.find(upperCaseName(script_.parameter(i, 1)));
+      const auto it = labels_.find(upperAscii(script_.parameter(i, 1)));
       if (it != labels_.end()) lines_[i].jumpTarget = it->second;
-    } catch (const std::exception&) {
+    } catch (const ScriptIndexError&) {
       // A malformed line fails when it runs, as a runtime error of that line.
     }
   }
@@ -230,7 +248,7 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
     }
 
     runCycles();
-  } catch (const std::exception& error) {
+  } catch (const ScriptError& error) {
     result.outcome = RunOutcome::kRuntimeError;
     result.errorLine = position_;
     result.errorText = error.what();
@@ -301,14 +319,10 @@ void Interpreter::refreshBeforeLine() {
 void Interpreter::publishProgressIfChanged() {
   if (!host_.progressWindowOpen()) return;
   std::string text = GetVariable(variables_, "PROGRESSTEXT");
-  const std::string positionText = GetVariable(variables_, "PROGRESS");
-  const std::optional<std::int32_t> position = ParseConditionInteger(positionText);
-  if (!position) {
-    throw ScriptRuntimeError("'" + positionText + "' is not a valid integer value");
-  }
-  if (text == progressText_ && *position == progressPosition_) return;
+  const std::int32_t position = requireInteger32(GetVariable(variables_, "PROGRESS"));
+  if (text == progressText_ && position == progressPosition_) return;
   progressText_ = std::move(text);
-  progressPosition_ = *position;
+  progressPosition_ = position;
   if (services_.publishProgress) {
     services_.publishProgress(progressText_, 0, 100, progressPosition_);
   }
@@ -506,7 +520,7 @@ void Interpreter::execute(std::size_t line) {
 void Interpreter::callHandler(std::size_t line) {
   const CommandEntry* entry = lines_[line].entry;
   if (entry == nullptr || entry->handler == nullptr) return;  // unknown names do nothing
-  HandlerContext context(script_, variables_, *this, line);
+  HandlerContext context(script_, run_, *this, line);
   const bool switchViews = (static_cast<std::uint32_t>(entry->flags) &
                             static_cast<std::uint32_t>(CommandFlag::kUses64BitView)) != 0 &&
                            services_.set64BitViews && services_.is64BitMode &&
@@ -552,10 +566,10 @@ std::string Interpreter::translate(std::size_t line, std::string_view text, int 
 }
 
 void Interpreter::exitScript() {
-  for (const std::function<void()>& step : services_.exitScriptSteps) {
+  for (const std::function<void(RunContext&)>& step : services_.exitScriptSteps) {
     if (!step) continue;
     try {
-      step();
+      step(run_);
     } catch (...) {  // the exit script ignores its own failures
     }
   }
@@ -583,10 +597,10 @@ void Interpreter::reportRuntimeError(const std::string& text) {
 
 }  // namespace
 
-RunResult RunScript(const CompiledScript& script, TVariableManager& variables,
-                    const DispatchTable& dispatch, Host& host, const InterpreterServices& services,
+RunResult RunScript(const CompiledScript& script, RunContext& run, const DispatchTable& dispatch,
+                    Host& host, const InterpreterServices& services,
                     const std::string& installerDatabasePath) {
-  Interpreter interpreter(script, variables, dispatch, host, services);
+  Interpreter interpreter(script, run, dispatch, host, services);
   RunResult result;
   try {
     result = interpreter.run(installerDatabasePath);

@@ -25,6 +25,7 @@ namespace brennic {
 
 class CompiledScript;
 class DispatchTable;
+class RunContext;
 class TVariableManager;
 
 // Receives the interpreter's trace-log lines ("    <zeth>" ...).
@@ -89,7 +90,7 @@ struct InterpreterServices {
   std::function<std::string()> wizardCaption;
 
   // Exit script: each step runs once, its errors are ignored.
-  std::vector<std::function<void()>> exitScriptSteps;
+  std::vector<std::function<void(RunContext&)>> exitScriptSteps;
   // Instance-cache refresh after the run, also after an error escaped set-up.
   std::function<void()> refreshInstanceCache;
 };
@@ -98,7 +99,8 @@ enum class RunOutcome {
   kCompleted,          // ran past the last line
   kTerminated,         // a termination command ended the script
   kRuntimeError,       // a line failed; the script ended there
-  kValidationFailed,   // start-up must end the process at once with exit code 314
+  kValidationFailed,   // start-up must end the process at once with exit code 314; the
+                       // reason and line are in the result and the trace log
   kNoDatabase,         // neither the installer database nor a patch file exists
   kLanguageCancelled,  // the user cancelled the language choice
 };
@@ -106,18 +108,22 @@ enum class RunOutcome {
 struct RunResult {
   RunOutcome outcome = RunOutcome::kCompleted;
   std::optional<int> exitCode;  // set by "Terminate with Exit Code"
-  std::size_t errorLine = 0;    // 1-based line of a runtime error, 0 during set-up
+  // 1-based line of a runtime error (0 during set-up) or of a failed
+  // validation (0 when the failure belongs to no single line).
+  std::size_t errorLine = 0;
   std::string errorText;
 };
 
 inline constexpr int kValidationFailureExitCode = 314;
 inline constexpr int kMsgRuntimeErrorInScript = 20;
 
-// Runs the script; see the file comment. An exception escaping the set-up
-// before the first line (an error of start-up's kind) is rethrown after the
-// instance-cache refresh ran.
-RunResult RunScript(const CompiledScript& script, TVariableManager& variables,
-                    const DispatchTable& dispatch, Host& host, const InterpreterServices& services,
+// Runs the script in |run| (its variables and per-run state); see the file
+// comment. A ScriptError from a line (or from the set-up after "<zeth>") is a
+// runtime error of the script. Any other exception, and any exception of the
+// set-up before "<zeth>", is the engine's own: it is rethrown, after the
+// instance-cache refresh ran, for start-up's unexpected-error path.
+RunResult RunScript(const CompiledScript& script, RunContext& run, const DispatchTable& dispatch,
+                    Host& host, const InterpreterServices& services,
                     const std::string& installerDatabasePath);
 
 }  // namespace brennic

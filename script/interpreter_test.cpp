@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <deque>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "script/dispatch_table.h"
 #include "script/host.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -38,9 +41,10 @@ void stopScript(HandlerContext& c) { c.control().terminateScript(std::stoi(c.par
 void displayDialog(HandlerContext& c) {
   const std::string skipVariable = c.parameter(4);
   if (!skipVariable.empty()) {
-    const std::string name =
-        StripReference(skipVariable).empty() ? skipVariable : StripReference(skipVariable);
-    if (IsTrue(GetVariable(c.variables(), name)) == IsTrue(c.parameter(6))) return;
+    if (IsTrue(GetVariable(c.variables(), referencedName(skipVariable))) ==
+        IsTrue(c.parameter(6))) {
+      return;
+    }
   }
   world->shownDialogs.push_back(c.parameter(1));
   const DialogResult answer = world->dialogAnswers.front();
@@ -77,12 +81,13 @@ class InterpreterTest : public ::testing::Test {
 
   RunResult run(const std::vector<ScriptLine>& lines) {
     script = buildScript(lines);
-    return RunScript(script, variables, dispatch, host, services, "C:\\support\\setup.msi");
+    return RunScript(script, context, dispatch, host, services, "C:\\support\\setup.msi");
   }
 
   World state;
   CompiledScript script;
-  TVariableManager variables;
+  RunContext context;
+  TVariableManager& variables = context.variables();
   DispatchTable dispatch;
   HeadlessHost host;
   InterpreterServices services;
@@ -309,8 +314,9 @@ TEST_F(InterpreterTest, ParameterPastTheListIsARuntimeErrorOfTheLine) {
 TEST_F(InterpreterTest, TerminationEndsNormallyWithExitCode) {
   int exitSteps = 0;
   bool cacheRefreshed = false;
-  services.exitScriptSteps = {[&] { ++exitSteps; }, [] { throw std::runtime_error("ignored"); },
-                              [&] { ++exitSteps; }};
+  services.exitScriptSteps = {[&](RunContext&) { ++exitSteps; },
+                              [](RunContext&) { throw std::runtime_error("ignored"); },
+                              [&](RunContext&) { ++exitSteps; }};
   services.refreshInstanceCache = [&] { cacheRefreshed = true; };
   const RunResult result = run({trace("a"), {"Stop", {"1603"}}, trace("b")});
   EXPECT_EQ(result.outcome, RunOutcome::kTerminated);
@@ -328,12 +334,24 @@ TEST_F(InterpreterTest, ValidationFailureRunsNothing) {
   bool touched = false;
   services.bootstrap = [&] { touched = true; };
   services.refreshInstanceCache = [&] { touched = true; };
-  services.exitScriptSteps = {[&] { touched = true; }};
+  services.exitScriptSteps = {[&](RunContext&) { touched = true; }};
   const RunResult result = run({trace("a"), line("End")});
   EXPECT_EQ(result.outcome, RunOutcome::kValidationFailed);
   EXPECT_FALSE(touched);
   EXPECT_TRUE(state.trace.empty());
-  EXPECT_EQ(log.lines.back(), "    <CompileScript>");
+  // Nothing is logged after the check but why it failed.
+  ASSERT_GE(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[log.lines.size() - 2], "    <CompileScript>");
+  EXPECT_EQ(log.lines.back(),
+            "    Validation failed: blocks do not balance: 0 opening lines and 1 \"End\" lines");
+  EXPECT_EQ(result.errorLine, 0u);
+
+  const RunResult atLine = run({trace("a"), {"GoTo Label", {"nowhere"}}});
+  EXPECT_EQ(atLine.outcome, RunOutcome::kValidationFailed);
+  EXPECT_EQ(atLine.errorLine, 2u);
+  EXPECT_EQ(atLine.errorText, "\"GoTo Label\" parameter 1: no label \"NOWHERE\"");
+  EXPECT_EQ(log.lines.back(),
+            "    Validation failed on line 2: \"GoTo Label\" parameter 1: no label \"NOWHERE\"");
 }
 
 TEST_F(InterpreterTest, SetUpRunsInOrderAndOverridesComeLast) {
@@ -372,7 +390,7 @@ TEST_F(InterpreterTest, SetUpRunsInOrderAndOverridesComeLast) {
 
 TEST_F(InterpreterTest, EarlyEndsOfTheSetUp) {
   int exitSteps = 0;
-  services.exitScriptSteps = {[&] { ++exitSteps; }};
+  services.exitScriptSteps = {[&](RunContext&) { ++exitSteps; }};
   services.fileExists = [](const std::string&) { return false; };
   EXPECT_EQ(run({trace("a")}).outcome, RunOutcome::kNoDatabase);
   EXPECT_EQ(exitSteps, 0);
@@ -382,6 +400,26 @@ TEST_F(InterpreterTest, EarlyEndsOfTheSetUp) {
   EXPECT_EQ(run({trace("a")}).outcome, RunOutcome::kLanguageCancelled);
   EXPECT_EQ(exitSteps, 1);
   EXPECT_TRUE(state.trace.empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(InterpreterTest, EngineErrorsInALineAreNotScriptErrors) {
+  // Out of memory or a broken invariant is no fault of the script line: it
+  // leaves the run for start-up's unexpected-error path, after the cache
+  // refresh, without the runtime-error box.
+  struct Throwing {
+    static void logicError(HandlerContext&) { throw std::logic_error("broken invariant"); }
+    static void outOfMemory(HandlerContext&) { throw std::bad_alloc(); }
+  };
+  constexpr CommandEntry throwing[] = {{"Logic Error", Throwing::logicError},
+                                       {"Out of Memory", Throwing::outOfMemory}};
+  dispatch.add(throwing);
+  int cacheRefreshes = 0;
+  services.refreshInstanceCache = [&] { ++cacheRefreshes; };
+  EXPECT_THROW(run({trace("a"), line("Logic Error"), trace("b")}), std::logic_error);
+  EXPECT_THROW(run({line("Out of Memory")}), std::bad_alloc);
+  EXPECT_EQ(cacheRefreshes, 2);
+  EXPECT_EQ(state.trace, Trace{"a"});
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -465,6 +503,27 @@ TEST(SetResult, DefinesTheUpperCasedNameAndKeepsSilentOverrides) {
   DefineVariable(variables, "TARGETDIR", "C:\\App", kContextInjectOverride);
   SetResult(variables, "TARGETDIR", "D:\\Other", "Set Variable");
   EXPECT_EQ(GetVariable(variables, "TARGETDIR"), "C:\\App");
+}
+
+TEST(DispatchTable, RefusesANameAddedTwice) {
+  struct H {
+    static void first(HandlerContext&) {}
+    static void second(HandlerContext&) {}
+  };
+  constexpr CommandEntry group[] = {{"Set Variable", H::first}, {"Trace", H::first}};
+  constexpr CommandEntry clash[] = {{"Other", H::second}, {"Set Variable", H::second}};
+  constexpr CommandEntry twiceInOne[] = {{"Again", H::first}, {"Again", H::second}};
+  DispatchTable table;
+  table.add(group);
+  EXPECT_THROW(table.add(clash), std::logic_error);
+  EXPECT_THROW(table.add(twiceInOne), std::logic_error);
+  // A refused group leaves nothing behind.
+  EXPECT_EQ(table.find("Set Variable")->handler, &H::first);
+  EXPECT_EQ(table.find("Other"), nullptr);
+  EXPECT_EQ(table.find("Again"), nullptr);
+  // Names differing in letter case are different commands.
+  constexpr CommandEntry otherCase[] = {{"set variable", H::second}};
+  EXPECT_NO_THROW(table.add(otherCase));
 }
 
 TEST(DispatchTable, PluginNamesComeFirstAndIgnoreCase) {

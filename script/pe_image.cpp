@@ -125,7 +125,7 @@ PeLayoutResult readPeLayoutFromFile(const std::filesystem::path& path) {
 std::optional<std::string_view> appendedData(std::string_view fileBytes) {
   PeLayoutResult result = readPeLayout(fileBytes);
   if (!result.layout) return std::nullopt;
-  return fileBytes.substr(result.layout->imageEnd, result.layout->appendedSize());
+  return result.layout->appended(fileBytes);
 }
 
 }  // namespace brennic

@@ -22,6 +22,10 @@ struct PeLayout {
   std::uint64_t appendedEnd = 0;
 
   std::uint64_t appendedSize() const { return appendedEnd - imageEnd; }
+  // The appended bytes of the file this layout was read from.
+  std::string_view appended(std::string_view fileBytes) const {
+    return fileBytes.substr(imageEnd, appendedSize());
+  }
 };
 
 // Either a layout or a message saying which header is unreadable.

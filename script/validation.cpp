@@ -9,6 +9,8 @@
 
 #include "script/compiled_script.h"
 #include "script/expression.h"
+#include "script/path_text.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 #include "script/variable_store.h"
 
@@ -251,7 +253,7 @@ class Validator {
   bool collectLabels() {
     for (std::size_t line = 0; line < script_.lineCount(); ++line) {
       if (script_.command(line) != kLabel) continue;
-      std::string name = upperCaseName(parameter(line, 1));
+      std::string name = upperAscii(parameter(line, 1));
       if (!labels_.insert(name).second) return fail(line, "label " + quote(name) + " repeated");
     }
     return true;
@@ -295,16 +297,16 @@ class Validator {
         return isDefined(value) ||
                fail(line, where + ": variable " + quote(value) + " is not defined");
       case Check::kDefinedName:
-        return isDefined(nameOf(value)) ||
-               fail(line, where + ": variable " + quote(nameOf(value)) + " is not defined");
+        return isDefined(referencedName(value)) ||
+               fail(line, where + ": variable " + quote(referencedName(value)) + " is not defined");
       case Check::kDefinedIfReference: {
         const std::string name = StripReference(value);
         return name.empty() || isDefined(name) ||
                fail(line, where + ": variable " + quote(name) + " is not defined");
       }
       case Check::kDefinedNameIfGiven:
-        return value.empty() || isDefined(nameOf(value)) ||
-               fail(line, where + ": variable " + quote(nameOf(value)) + " is not defined");
+        return value.empty() || isDefined(referencedName(value)) ||
+               fail(line, where + ": variable " + quote(referencedName(value)) + " is not defined");
       case Check::kExpressionSyntax:
         return CheckExpressionSyntax(value) || fail(line, where + ": malformed expression");
       case Check::kMediaFileName:
@@ -315,8 +317,8 @@ class Validator {
         declare(std::string_view(value).substr(0, value.find(kRememberSeparator)));
         return true;
       case Check::kLabelExists:
-        return labels_.contains(upperCaseName(value)) ||
-               fail(line, where + ": no label " + quote(upperCaseName(value)));
+        return labels_.contains(upperAscii(value)) ||
+               fail(line, where + ": no label " + quote(upperAscii(value)));
       case Check::kDeleteConfirmed:
         return IsTrue(parameter(line, 3)) || IsTrue(parameter(line, 4)) ||
                fail(line, quote(command) + " without parameter 3 or 4 set");
@@ -343,18 +345,10 @@ class Validator {
     return true;
   }
 
-  // The name of a bare name or of one reference "$NAME$".
-  static std::string nameOf(std::string_view value) {
-    std::string name = StripReference(value);
-    return name.empty() ? std::string(value) : name;
-  }
-
-  // The part after the last "\" or ":" may hold none of the characters Windows forbids in
-  // file names that a path separator does not explain.
+  // The file part may hold none of the characters Windows forbids in file names that a path
+  // separator does not explain.
   static bool isPlainFileName(std::string_view path) {
-    const std::size_t cut = path.find_last_of("\\:");
-    const std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
-    return name.find_first_of("/*?\"<>|") == std::string_view::npos;
+    return filePart(path).find_first_of("/*?\"<>|") == std::string_view::npos;
   }
 
   // A parameter position past the end of the parameter list reads as empty here: the
@@ -368,11 +362,11 @@ class Validator {
   }
 
   void declare(std::string_view name) {
-    if (!name.empty()) names_.insert(upperCaseName(name));
+    if (!name.empty()) names_.insert(upperAscii(name));
   }
 
   bool isDefined(std::string_view name) const {
-    return !name.empty() && names_.contains(upperCaseName(name));
+    return !name.empty() && names_.contains(upperAscii(name));
   }
 
   bool fail(std::size_t line, std::string reason) {

@@ -3,17 +3,13 @@
 #include <vector>
 
 #include "script/comma_text.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr char kDollar = '$';
-
-std::string_view referencedName(std::string_view text, std::string& stripped) {
-  stripped = StripReference(text);
-  return stripped.empty() ? text : std::string_view(stripped);
-}
 
 }  // namespace
 
@@ -51,12 +47,12 @@ void SetVariable(TVariableManager& store, std::string_view name, std::string_vie
   // A value given on the command line of a silent run stays. A variable that
   // does not exist yet is still created: the overrides are injected into the
   // store after the predefined variables, so only existing ones are guarded.
-  const std::string upper = upperCaseName(name);
+  const std::string upper = upperAscii(name);
   if (context != kContextInjectOverride && store.isOverridden(upper) && store.Exists(upper)) return;
   store.SetValue(upper, value);
 }
 
-bool IsTrue(std::string_view text) { return namesEqual(text, "TRUE") || text == "-1"; }
+bool IsTrue(std::string_view text) { return equalsIgnoringAsciiCase(text, "TRUE") || text == "-1"; }
 
 std::string BoolText(bool flag) { return flag ? "TRUE" : "FALSE"; }
 
@@ -67,15 +63,18 @@ std::string StripReference(std::string_view text) {
   return std::string(name);
 }
 
+std::string referencedName(std::string_view text) {
+  std::string name = StripReference(text);
+  return name.empty() ? std::string(text) : name;
+}
+
 std::string ReadReference(const TVariableManager& store, std::string_view text) {
-  std::string stripped;
-  std::optional<std::string> value = store.Find(referencedName(text, stripped));
+  std::optional<std::string> value = store.Find(referencedName(text));
   return value ? store.Expand(*value) : std::string(kNotExisting);
 }
 
 std::string ReadReferenceOrEmpty(const TVariableManager& store, std::string_view text) {
-  std::string stripped;
-  std::optional<std::string> value = store.Find(referencedName(text, stripped));
+  std::optional<std::string> value = store.Find(referencedName(text));
   return value ? store.Expand(*value) : std::string();
 }
 
@@ -111,7 +110,7 @@ std::string TokenToLineBreaks(std::string_view text) {
   std::size_t pos = 0;
   std::size_t copied = 0;
   while ((pos = text.find(kDollar, pos)) != std::string_view::npos) {
-    if (namesEqual(text.substr(pos, kNewLineToken.size()), kNewLineToken)) {
+    if (equalsIgnoringAsciiCase(text.substr(pos, kNewLineToken.size()), kNewLineToken)) {
       out.append(text.substr(copied, pos - copied));
       out.append(kLineBreak);
       pos += kNewLineToken.size();

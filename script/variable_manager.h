@@ -51,6 +51,9 @@ std::string BoolText(bool flag);
 // The name when `text` is a single reference ("$NAME$": "$" first, the only
 // other "$" last); the empty text otherwise.
 std::string StripReference(std::string_view text);
+// The variable a parameter names where it may be written bare or as one
+// reference: the name inside "$NAME$", else the text as written.
+std::string referencedName(std::string_view text);
 // The expanded value of the variable `text` refers to ("$NAME$" or a bare
 // name), or kNotExisting when it does not exist.
 std::string ReadReference(const TVariableManager& store, std::string_view text);

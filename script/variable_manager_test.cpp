@@ -28,6 +28,13 @@ TEST(VariableManager, StripReference) {
   for (const auto& c : cases) EXPECT_EQ(StripReference(c.text), c.name) << c.text;
 }
 
+TEST(VariableManager, ReferencedNameTakesBareNamesAndSingleReferences) {
+  EXPECT_EQ(referencedName("$TARGETDIR$"), "TARGETDIR");
+  EXPECT_EQ(referencedName("TARGETDIR"), "TARGETDIR");
+  EXPECT_EQ(referencedName("$A$B$"), "$A$B$");
+  EXPECT_EQ(referencedName(""), "");
+}
+
 TEST(VariableManager, ReadReference) {
   TVariableManager store;
   store.SetValue("A", "x");

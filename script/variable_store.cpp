@@ -3,38 +3,21 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "script/text_case.h"
+
 namespace brennic {
 namespace {
 
 constexpr char kDollar = '$';
 constexpr char kQuote = '"';
 
-constexpr unsigned char foldAscii(unsigned char c) noexcept {
-  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
-
-bool namesEqual(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (foldAscii(static_cast<unsigned char>(a[i])) != foldAscii(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-std::string upperCaseName(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(foldAscii(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 std::size_t TVariableManager::NameHash::operator()(std::string_view name) const noexcept {
   // FNV-1a over the folded bytes.
   std::uint64_t hash = 14695981039346656037ull;
   for (char c : name) {
-    hash ^= foldAscii(static_cast<unsigned char>(c));
+    hash ^= static_cast<unsigned char>(upperAscii(c));
     hash *= 1099511628211ull;
   }
   return static_cast<std::size_t>(hash);
@@ -42,12 +25,7 @@ std::size_t TVariableManager::NameHash::operator()(std::string_view name) const 
 
 bool TVariableManager::NameEqual::operator()(std::string_view a,
                                              std::string_view b) const noexcept {
-  return namesEqual(a, b);
-}
-
-TVariableManager& TVariableManager::instance() {
-  static TVariableManager store;
-  return store;
+  return equalsIgnoringAsciiCase(a, b);
 }
 
 void TVariableManager::SetValue(std::string_view name, std::string_view value) {
@@ -127,7 +105,7 @@ bool TVariableManager::silent() const {
 bool TVariableManager::isOverridden(std::string_view name) const {
   std::lock_guard lock(settingsMutex_);
   for (const auto& override : settings_.overrides) {
-    if (namesEqual(override.first, name)) return true;
+    if (equalsIgnoringAsciiCase(override.first, name)) return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
-// The variable store: one process-wide map of named text variables, shared by
-// the interpreter, the dialogs and the worker threads.
+// The variable store: the map of named text variables of one run (each
+// RunContext owns one), shared by the interpreter, the dialogs and the worker
+// threads.
 //
 // Names compare without regard to ASCII letter case ("title" and "TITLE" are
 // the same variable); bytes 0x80..0xFF compare exactly, so the store does not
@@ -39,9 +40,6 @@ class TVariableManager {
   TVariableManager() = default;
   TVariableManager(const TVariableManager&) = delete;
   TVariableManager& operator=(const TVariableManager&) = delete;
-
-  // The store of the process. Separate instances are for tests.
-  static TVariableManager& instance();
 
   // Creates the variable or replaces its value. An empty name is ignored.
   void SetValue(std::string_view name, std::string_view value);
@@ -94,10 +92,5 @@ class TVariableManager {
   mutable std::mutex settingsMutex_;
   RunSettings settings_;
 };
-
-// ASCII-only case-insensitive equality, the comparison the store uses for names.
-bool namesEqual(std::string_view a, std::string_view b) noexcept;
-// ASCII upper case; other bytes unchanged.
-std::string upperCaseName(std::string_view name);
 
 }  // namespace brennic

@@ -9,6 +9,7 @@
 #include "script/dispatch_table.h"
 #include "script/handler_context.h"
 #include "script/host.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 #include "system/system_view.h"
@@ -39,7 +40,7 @@ class CommandRunner {
     const CompiledScript script = buildScript({{command, std::move(parameters)}});
     const CommandEntry* entry = table_.find(command);
     if (entry == nullptr) throw std::logic_error("no handler for " + command);
-    HandlerContext context(script, variables, control_, 0);
+    HandlerContext context(script, runContext, control_, 0);
     const bool views = (static_cast<unsigned>(entry->flags) &
                         static_cast<unsigned>(CommandFlag::kUses64BitView)) != 0;
     SystemViewScope scope(views ? kFileSystemView | kRegistryView : kNoSystemView);
@@ -47,7 +48,9 @@ class CommandRunner {
   }
   std::string get(std::string_view name) const { return GetVariable(variables, name); }
 
-  TVariableManager variables;
+  // A fresh run per runner.
+  RunContext runContext;
+  TVariableManager& variables = runContext.variables();
 
  private:
   DispatchTable table_;

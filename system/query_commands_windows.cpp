@@ -6,9 +6,9 @@
 #include "platform/file_version.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
-#include "script/commands/integer_text.h"
-#include "script/commands/text_functions.h"
 #include "script/handler_context.h"
+#include "script/path_text.h"
+#include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/query_commands.h"
 #include "system/system_view.h"
@@ -50,11 +50,8 @@ std::string statusWord(platform::RegistryReadStatus status) {
 // 4 value name (expanded). The value as text; a status word in its place
 // when |statusWords|, else empty.
 void readRegistry(HandlerContext& context, bool statusWords) {
-  const std::string rootText = context.parameter(2);
-  const auto root = parseInteger32(rootText);
-  if (!root) HandlerContext::fail("'" + rootText + "' is not a valid integer value");
   const platform::RegistryReadResult read = platform::readRegistryValue(
-      platform::registryRootFromNumber(*root), foldedParameter(context, 3),
+      platform::registryRootFromNumber(context.integerParameter(2)), foldedParameter(context, 3),
       foldedParameter(context, 4), registryViewFlag());
   const bool found = read.status == platform::RegistryReadStatus::kValue;
   context.setResult(context.parameter(1),
@@ -95,9 +92,7 @@ VersionNumbers fileVersionOf(const std::string& path) {
 // "0.0.0.0" without version information.
 void getFileVersionCommand(HandlerContext& context) {
   const std::string version = formatVersion(fileVersionOf(foldedParameter(context, 1)));
-  const std::string raw = context.parameter(2);
-  const std::string name = StripReference(raw);
-  context.setResult(name.empty() ? raw : name, version);
+  context.setResult(referencedName(context.parameter(2)), version);
 }
 
 // 1 result, 2 file, 3 TRUE compares with another file, else with a version
@@ -126,7 +121,7 @@ void readFromTextFileCommand(HandlerContext& context) {
   const bool wholeFile = name.starts_with(kReadAllPrefix);
   if (wholeFile) name.erase(0, kReadAllPrefix.size());
   const OpenTextFile::ReadOutcome outcome =
-      OpenTextFile::instance().read(name, viewPath(name), wholeFile);
+      context.run().state<OpenTextFile>().read(name, viewPath(name), wholeFile);
   if (outcome.text) context.setResult(context.parameter(2), *outcome.text);
   if (const std::string endName = context.parameter(3); !endName.empty()) {
     context.setResult(endName, BoolText(outcome.atEnd));
@@ -138,7 +133,7 @@ void readFromTextFileCommand(HandlerContext& context) {
 // ignored.
 void writeToTextFileCommand(HandlerContext& context) {
   const std::string name = foldedParameter(context, 1);
-  OpenTextFile::instance().closeIfOpen(name);
+  context.run().state<OpenTextFile>().closeIfOpen(name);
   const std::string path = viewPath(name);
   addLineToTextFile(path, context.expandedParameter(2), IsTrue(context.expandedParameter(3)),
                     [&path] { platform::setNormalAttributes(path); });

@@ -8,7 +8,6 @@
 #include "system/command_test_support.h"
 #include "system/query_commands.h"
 #include "system/sixty_four_bit_mode.h"
-#include "system/text_file.h"
 #include "system/version_resource_test_support.h"
 
 namespace brennic {
@@ -20,7 +19,6 @@ class QueryCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetSixtyFourBitMode();
-    OpenTextFile::instance().close();
     folder_ = std::filesystem::temp_directory_path() /
               (std::string("brennic_queries_") +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include "script/text_case.h"
 #include "system/sixty_four_bit_mode.h"
 #include "system/system_view_platform.h"
 
@@ -22,14 +23,6 @@ const ViewPlatform& cachedPlatform() {
 std::atomic<std::uint32_t>& registryFlag() {
   static std::atomic<std::uint32_t> flag{defaultRegistryViewFlag(cachedPlatform())};
   return flag;
-}
-
-std::string asciiUpper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return result;
 }
 
 bool startsWithFolder(std::string_view pathUpper, std::string_view folderUpper) {
@@ -67,8 +60,8 @@ bool mapsPathsToThirtyTwoBitView(const ViewPlatform& platform, bool modeOn) {
 std::string mapPathToThirtyTwoBitView(std::string_view path, std::string_view systemFolder,
                                       std::string_view thirtyTwoBitSystemFolder) {
   if (systemFolder.empty() || thirtyTwoBitSystemFolder.empty()) return std::string(path);
-  const std::string pathUpper = asciiUpper(path);
-  const std::string systemUpper = asciiUpper(systemFolder);
+  const std::string pathUpper = upperAscii(path);
+  const std::string systemUpper = upperAscii(systemFolder);
 
   const std::string sysnativeUpper = std::string(parentFolder(systemUpper)) + "\\SYSNATIVE";
   if (startsWithFolder(pathUpper, sysnativeUpper)) {

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "script/path_text.h"
 #include "system/system_view_platform.h"
 
 namespace brennic::system_view_platform {
@@ -23,8 +24,7 @@ std::string folderFrom(UINT (*query)(LPSTR, UINT)) {
   const UINT length = query(buffer, MAX_PATH);
   if (length == 0 || length > MAX_PATH) return {};
   std::string folder(buffer, length);
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  return folder;
+  return withoutTrailingBackslash(folder);
 }
 
 UINT systemDirectory(LPSTR buffer, UINT size) { return ::GetSystemDirectoryA(buffer, size); }

@@ -2,6 +2,7 @@
 
 #include "script/dispatch_table.h"
 #include "script/interpreter.h"
+#include "script/run_context.h"
 #include "system/query_commands.h"
 #include "system/sixty_four_bit_mode.h"
 #include "system/system_view.h"
@@ -15,7 +16,9 @@ void wireSystemCommands(DispatchTable& table, InterpreterServices& services) {
   services.reset64BitMode = [] { resetSixtyFourBitMode(); };
   services.is64BitMode = [] { return isSixtyFourBitModeOn(); };
   services.set64BitViews = [](bool on) { setSixtyFourBitViews(on); };
-  services.exitScriptSteps.emplace_back([] { OpenTextFile::instance().close(); });
+  services.exitScriptSteps.emplace_back([](RunContext& run) {
+    if (OpenTextFile* file = run.find<OpenTextFile>()) file->close();
+  });
 }
 
 }  // namespace brennic

@@ -8,8 +8,8 @@
 #include "script/dispatch_table.h"
 #include "script/host.h"
 #include "script/interpreter.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
-#include "script/variable_store.h"
 #include "system/sixty_four_bit_mode.h"
 #include "system/text_file.h"
 
@@ -23,7 +23,9 @@ void recordMode(HandlerContext&) { modeSeen = sixtyFourBitMode(); }
 TEST(SystemWiringTest, RunsResetTheModeAndEndsCloseTheOpenTextFile) {
   const auto file = std::filesystem::temp_directory_path() / "brennic_wiring_lines.txt";
   std::ofstream(file) << "one\ntwo\n";
-  ASSERT_EQ(OpenTextFile::instance().read("lines", file.string(), false).text, "one");
+  RunContext run;
+  OpenTextFile& open = run.state<OpenTextFile>();
+  ASSERT_EQ(open.read("lines", file.string(), false).text, "one");
   setSixtyFourBitMode("x64");
 
   DispatchTable dispatch;
@@ -35,17 +37,16 @@ TEST(SystemWiringTest, RunsResetTheModeAndEndsCloseTheOpenTextFile) {
 
   const CompiledScript script =
       buildScript({{"Record Mode", {}}, {"Set 64 Bit Mode", {"FALSE", "TRUE", "FALSE"}}});
-  TVariableManager variables;
   HeadlessHost host;
   const RunResult result =
-      RunScript(script, variables, dispatch, host, services, "C:\\support\\setup.msi");
+      RunScript(script, run, dispatch, host, services, "C:\\support\\setup.msi");
   EXPECT_EQ(result.outcome, RunOutcome::kCompleted);
   EXPECT_EQ(modeSeen, "Win32");
   EXPECT_EQ(sixtyFourBitMode(), "ia64");
   // The script's end closed the file: the next read starts at its first line.
-  EXPECT_EQ(OpenTextFile::instance().read("lines", file.string(), false).text, "one");
+  EXPECT_EQ(open.read("lines", file.string(), false).text, "one");
 
-  OpenTextFile::instance().close();
+  open.close();
   resetSixtyFourBitMode();
   std::filesystem::remove(file);
 }

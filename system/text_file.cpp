@@ -1,6 +1,6 @@
 #include "system/text_file.h"
 
-#include "script/commands/text_case.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
@@ -25,11 +25,6 @@ std::string readWholeFile(const std::string& path) {
 }
 
 }  // namespace
-
-OpenTextFile& OpenTextFile::instance() {
-  static OpenTextFile file;
-  return file;
-}
 
 std::optional<std::string> OpenTextFile::readLine() {
   std::string line;

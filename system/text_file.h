@@ -13,7 +13,8 @@
 namespace brennic {
 
 // The one text file that reads keep open between commands: the file name as
-// the script gave it and a read position.
+// the script gave it and a read position. Per-run state
+// (`context.run().state<OpenTextFile>()`); the exit script closes it.
 class OpenTextFile {
  public:
   struct ReadOutcome {
@@ -23,9 +24,6 @@ class OpenTextFile {
     // The file is at its end (or failed) and has been closed.
     bool atEnd = true;
   };
-
-  // The process's open file.
-  static OpenTextFile& instance();
 
   // Goes on reading |name| where the last read stopped, or opens it afresh
   // (at |systemPath|) when another file, or none, is open. Names compare

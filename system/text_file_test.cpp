@@ -16,10 +16,9 @@ class TextFileTest : public ::testing::Test {
         ("brennic_text_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
-    OpenTextFile::instance().close();
   }
   void TearDown() override {
-    OpenTextFile::instance().close();
+    open_.close();
     std::filesystem::remove_all(folder_);
   }
   std::string file(const std::string& name, const std::string& content) {
@@ -32,11 +31,12 @@ class TextFileTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::filesystem::path folder_;
+  OpenTextFile open_;
 };
 
 TEST_F(TextFileTest, ReadsLineByLineAndStartsOverAfterTheEnd) {
   const std::string path = file("three.txt", "one\r\ntwo\nthree\r\n");
-  OpenTextFile& open = OpenTextFile::instance();
+  OpenTextFile& open = open_;
   const std::pair<const char*, bool> expected[] = {
       {"one", false}, {"two", false}, {"three", true}, {"one", false}};
   for (const auto& [line, end] : expected) {
@@ -54,7 +54,7 @@ TEST_F(TextFileTest, ReadsLineByLineAndStartsOverAfterTheEnd) {
 }
 
 TEST_F(TextFileTest, WholeFileEmptyFileAndMissingFile) {
-  OpenTextFile& open = OpenTextFile::instance();
+  OpenTextFile& open = open_;
   const std::string two = file("two.txt", "a\r\nb\r\n");
   const OpenTextFile::ReadOutcome all = open.read("two", two, true);
   EXPECT_EQ(all.text, "a$NEWLINE$b");

@@ -1,6 +1,6 @@
 #include "system/version_text.h"
 
-#include "script/commands/integer_text.h"
+#include "script/integer_text.h"
 
 namespace brennic {
 namespace {

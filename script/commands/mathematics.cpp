@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "script/commands/integer_text.h"
+#include "script/integer_text.h"
 
 namespace brennic {
 namespace {
@@ -22,11 +22,6 @@ std::optional<std::int64_t> shift(std::int64_t value, std::int64_t count, bool l
 }
 
 }  // namespace
-
-RandomGeneratorState& processRandomGenerator() {
-  static RandomGeneratorState state;
-  return state;
-}
 
 std::optional<std::string> computeMathematics(std::string_view operandA, std::string_view operandB,
                                               std::string_view operationCode,

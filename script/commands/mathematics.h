@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of the Mathematics command: signed 64-bit integers, shifts,
 // character codes and a small linear congruential generator whose state lives
-// for the whole process.
+// for the whole run.
 
 #include <cstdint>
 #include <optional>
@@ -10,14 +10,13 @@
 
 namespace brennic {
 
+// Per-run state (`context.run().state<RandomGeneratorState>()`), all zero
+// when the run starts.
 struct RandomGeneratorState {
   std::int32_t multiplier = 0;
   std::int32_t increment = 0;
   std::int32_t seed = 0;
 };
-
-// The one generator state of the process, all zero at start.
-RandomGeneratorState& processRandomGenerator();
 
 // Operation codes, as the script writes them.
 enum class MathOperation : std::int32_t {

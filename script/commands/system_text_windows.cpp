@@ -4,6 +4,7 @@
 
 #include "platform/scoped_handle.h"
 #include "script/commands/system_text.h"
+#include "script/path_text.h"
 #include "system/system_view.h"
 
 namespace brennic {
@@ -21,18 +22,6 @@ std::vector<std::string> splitAtBackslashes(std::string_view text) {
   return parts;
 }
 
-// "C:" or "\\server\share"; empty for relative and rooted paths.
-std::size_t rootLength(std::string_view path) {
-  if (path.size() >= 2 && path[1] == ':') return 2;
-  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
-    const std::size_t afterServer = path.find('\\', 2);
-    if (afterServer == std::string_view::npos) return path.size();
-    const std::size_t afterShare = path.find('\\', afterServer + 1);
-    return afterShare == std::string_view::npos ? path.size() : afterShare;
-  }
-  return 0;
-}
-
 }  // namespace
 
 std::string shortPathForm(std::string_view path) {
@@ -47,7 +36,7 @@ std::string shortPathForm(std::string_view path) {
 }
 
 std::string longPathForm(std::string_view path) {
-  const std::size_t root = rootLength(path);
+  const std::size_t root = rootPart(path).size();
   const std::vector<std::string> parts = splitAtBackslashes(path.substr(root));
   std::string result(path.substr(0, root));
   for (std::size_t i = 0; i < parts.size(); ++i) {

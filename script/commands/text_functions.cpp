@@ -2,59 +2,22 @@
 
 #include <algorithm>
 
-#include "script/commands/integer_text.h"
-#include "script/commands/text_case.h"
+#include "script/integer_text.h"
+#include "script/path_text.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
 
-// Index just past the last "\" or ":", 0 when there is none.
-std::size_t fileNameStart(std::string_view path) {
-  const std::size_t last = path.find_last_of("\\:");
-  return last == std::string_view::npos ? 0 : last + 1;
-}
-
-std::string withTrailingBackslash(std::string text) {
-  if (!text.empty() && text.back() != '\\') text += '\\';
-  return text;
-}
-
-std::string folderOf(std::string_view path) {
-  return std::string(path.substr(0, fileNameStart(path)));
-}
-
-// The extension with its dot: from the last "." of the file name part.
+// The extension with its dot: from the last "." of the file part.
 std::string_view extensionOf(std::string_view path) {
-  const std::size_t start = fileNameStart(path);
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string_view::npos || dot < start) return {};
-  return path.substr(dot);
-}
-
-std::string driveOf(std::string_view path) {
-  if (path.size() >= 2 && path[1] == ':') return std::string(path.substr(0, 2));
-  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
-    // "\\server\share": stop before the backslash that follows the share.
-    const std::size_t afterServer = path.find('\\', 2);
-    if (afterServer == std::string_view::npos) return std::string(path);
-    const std::size_t afterShare = path.find('\\', afterServer + 1);
-    return std::string(path.substr(0, afterShare));
-  }
-  return {};
+  const std::string_view name = filePart(path);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == std::string_view::npos) return {};
+  return name.substr(dot);
 }
 
 }  // namespace
-
-std::string collapseDoubledBackslashes(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    result += text[i];
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') ++i;
-  }
-  if (text.size() >= 2 && text[0] == '\\' && text[1] == '\\') result.insert(0, 1, '\\');
-  return result;
-}
 
 std::string trimControlAndSpace(std::string_view text) {
   auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -149,11 +112,11 @@ std::string replaceText(std::string_view source, std::string_view search,
 std::string extractPath(std::string_view path, std::int32_t code) {
   switch (code) {
     case 0:
-      return std::string(path.substr(fileNameStart(path)));
+      return std::string(filePart(path));
     case 1: {
       // The extension goes from the end of the name: removing its first
       // occurrence would turn "x.txt.y.txt" into "x.y.txt".
-      std::string name(path.substr(fileNameStart(path)));
+      std::string name(filePart(path));
       name.resize(name.size() - extensionOf(path).size());
       return name;
     }
@@ -162,16 +125,17 @@ std::string extractPath(std::string_view path, std::int32_t code) {
       return extension.empty() ? std::string() : std::string(extension.substr(1));
     }
     case 3:
-      return withTrailingBackslash(folderOf(path));
+      return withTrailingBackslash(folderPart(path));
     case 4: {
-      std::string folder = withTrailingBackslash(folderOf(path));
-      if (!folder.empty()) folder.pop_back();
-      return withTrailingBackslash(folderOf(folder));
+      const std::string folder = withoutTrailingBackslash(withTrailingBackslash(folderPart(path)));
+      return withTrailingBackslash(folderPart(folder));
     }
     case 5:
-      return withTrailingBackslash(driveOf(path));
+      return withTrailingBackslash(rootPart(path));
     case 6:
-      return collapseDoubledBackslashes(path);
+      // Unlike the normalisation every command applies, this code asks for
+      // every pair, so a network path loses its leading pair too.
+      return collapseDoubledBackslashes(path, LeadingPair::kCollapse);
     default:
       return std::string(path);
   }

@@ -8,11 +8,6 @@
 
 namespace brennic {
 
-// Replaces every pair of consecutive backslashes by one (left to right,
-// without overlap); a text that began with a pair keeps it, so network paths
-// survive.
-std::string collapseDoubledBackslashes(std::string_view text);
-
 // Removes leading and trailing characters with codes up to 32.
 std::string trimControlAndSpace(std::string_view text);
 
@@ -37,8 +32,9 @@ std::string replaceText(std::string_view source, std::string_view search,
 
 // One part of a path by code: 0 file name, 1 name without its extension,
 // 2 extension without dot, 3 folder with trailing backslash, 4 parent folder,
-// 5 drive or server share with trailing backslash, 6 doubled backslashes
-// collapsed; other codes return the path unchanged.
+// 5 drive or server share with trailing backslash, 6 every pair of
+// backslashes collapsed, a leading pair included; other codes return the path
+// unchanged.
 std::string extractPath(std::string_view path, std::int32_t code);
 
 }  // namespace brennic

@@ -2,52 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "script/commands/integer_text.h"
-
 namespace brennic {
 namespace {
-
-TEST(IntegerTextTest, AcceptsThePlatformSyntaxOnly) {
-  struct Case {
-    const char* text;
-    std::optional<std::int64_t> value64;
-    std::optional<std::int32_t> value32;
-  };
-  const Case cases[] = {
-      {"42", 42, 42},
-      {"  -7", -7, -7},
-      {"+007", 7, 7},
-      {"$ff", 255, 255},
-      {"0x10", 16, 16},
-      {"x1F", 31, 31},
-      {"-$10", -16, -16},
-      {"$FFFFFFFF", 0xFFFFFFFFLL, -1},
-      {"$FFFFFFFFFFFFFFFF", -1, std::nullopt},
-      {"2147483648", 2147483648LL, std::nullopt},
-      {"-2147483648", -2147483648LL, INT32_MIN},
-      {"9223372036854775807", INT64_MAX, std::nullopt},
-      {"-9223372036854775808", INT64_MIN, std::nullopt},
-      {"9223372036854775808", std::nullopt, std::nullopt},
-      {"", std::nullopt, std::nullopt},
-      {" ", std::nullopt, std::nullopt},
-      {"-", std::nullopt, std::nullopt},
-      {"$", std::nullopt, std::nullopt},
-      {"12 ", std::nullopt, std::nullopt},
-      {"1.5", std::nullopt, std::nullopt},
-      {"abc", std::nullopt, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(parseInteger64(c.text), c.value64) << c.text;
-    EXPECT_EQ(parseInteger32(c.text), c.value32) << c.text;
-  }
-}
-
-TEST(TextFunctionsTest, CollapsesDoubledBackslashesKeepingALeadingPair) {
-  EXPECT_EQ(collapseDoubledBackslashes("C:\\\\a\\\\\\b"), "C:\\a\\\\b");
-  EXPECT_EQ(collapseDoubledBackslashes("\\\\server\\\\share"), "\\\\server\\share");
-  EXPECT_EQ(collapseDoubledBackslashes("\\\\\\\\x"), "\\\\\\x");
-  EXPECT_EQ(collapseDoubledBackslashes("\\"), "\\");
-}
 
 TEST(TextFunctionsTest, ParseStringModes) {
   struct Case {
@@ -129,6 +85,7 @@ TEST(TextFunctionsTest, ExtractPathCodes) {
       {"C:\\a\\b\\c.txt", 4, "C:\\a\\"},
       {"C:\\a\\b\\c.txt", 5, "C:\\"},
       {"C:\\a\\\\b\\c.txt", 6, "C:\\a\\b\\c.txt"},
+      {"\\\\srv\\share", 6, "\\srv\\share"},
       {"C:\\a\\b\\c.txt", 7, "C:\\a\\b\\c.txt"},
       {"C:\\a\\b\\c.txt", -1, "C:\\a\\b\\c.txt"},
       {"C:file.txt", 0, "file.txt"},

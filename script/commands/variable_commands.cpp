@@ -1,38 +1,23 @@
 #include "script/commands/variable_commands.h"
 
 #include <array>
-#include <mutex>
 
-#include "script/commands/integer_text.h"
 #include "script/commands/mathematics.h"
 #include "script/commands/remembered_variables.h"
 #include "script/commands/system_text.h"
-#include "script/commands/text_case.h"
 #include "script/commands/text_functions.h"
 #include "script/expression.h"
 #include "script/handler_context.h"
+#include "script/integer_text.h"
+#include "script/path_text.h"
+#include "script/run_context.h"
+#include "script/text_case.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
 namespace {
 
 constexpr std::string_view kRememberMarker = "$ZETH$ZETH$";
-
-struct ProgressDisplaySlot {
-  std::mutex lock;
-  ProgressDisplay display;
-};
-
-ProgressDisplaySlot& progressDisplaySlot() {
-  static ProgressDisplaySlot slot;
-  return slot;
-}
-
-// The name of a "$NAME$" reference, or the text itself.
-std::string nameOrReference(std::string_view text) {
-  std::string name = StripReference(text);
-  return name.empty() ? std::string(text) : name;
-}
 
 // Result writing that creates the variable under its upper-cased name.
 void defineResult(const HandlerContext& context, std::string_view name, std::string_view value) {
@@ -53,13 +38,6 @@ std::string normalisedParameter(const HandlerContext& context, int k) {
   return collapseDoubledBackslashes(context.expandedParameter(k));
 }
 
-std::int32_t integerParameter(const HandlerContext& context, int k) {
-  const std::string raw = context.parameter(k);
-  const auto value = parseInteger32(raw);
-  if (!value) HandlerContext::fail("'" + raw + "' is not a valid integer value");
-  return *value;
-}
-
 bool flagParameter(const HandlerContext& context, int k) { return IsTrue(context.parameter(k)); }
 
 // 1 target name (raw, "$NAME$" allowed, optional "$ZETH$ZETH$" + "TRUE" to
@@ -76,22 +54,18 @@ void setVariableCommand(HandlerContext& context) {
     remembered = name.substr(marker + kRememberMarker.size()) == "TRUE";
     name.resize(marker);
   }
-  name = nameOrReference(name);
+  name = referencedName(name);
 
   context.setResult(name, value);
-  if (remembered) RememberedVariables::instance().add(name);
+  if (remembered) context.run().state<RememberedVariables>().add(name);
 
   const std::string upper = toUpperSystem(name);
   if (upper == "PROGRESS" || upper == "PROGRESSTEXT") {
-    const std::string progress = GetVariable(context.variables(), "PROGRESS");
-    const auto position = parseInteger32(progress);
-    if (!position) HandlerContext::fail("'" + progress + "' is not a valid integer value");
-    ProgressDisplay display;
-    {
-      std::lock_guard guard(progressDisplaySlot().lock);
-      display = progressDisplaySlot().display;
+    const std::int32_t position = requireInteger32(GetVariable(context.variables(), "PROGRESS"));
+    const ProgressDisplay* display = context.run().find<ProgressDisplay>();
+    if (display != nullptr && display->show) {
+      display->show(GetVariable(context.variables(), "PROGRESSTEXT"), position);
     }
-    if (display) display(GetVariable(context.variables(), "PROGRESSTEXT"), *position);
   }
 }
 
@@ -101,7 +75,7 @@ void setVariableCommand(HandlerContext& context) {
 void parseStringCommand(HandlerContext& context) {
   const std::string source = normalisedParameter(context, 1);
   const std::string delimiter = normalisedParameter(context, 2);
-  const std::int32_t mode = integerParameter(context, 5);
+  const std::int32_t mode = context.integerParameter(5);
   const ParseStringResult result =
       parseString(source, delimiter, mode, flagParameter(context, 6), flagParameter(context, 7));
   if (const std::string left = context.parameter(3); !left.empty()) {
@@ -116,7 +90,7 @@ void parseStringCommand(HandlerContext& context) {
 // breaks matched as "$NEWLINE$"), 4 ignore case, 5 replace all. Writes the
 // variable.
 void replaceStringCommand(HandlerContext& context) {
-  const std::string name = nameOrReference(context.parameter(1));
+  const std::string name = referencedName(context.parameter(1));
   const std::string search = LineBreaksToToken(context.expandedParameter(2));
   const std::string replacement = LineBreaksToToken(context.expandedParameter(3));
   const std::string source = GetVariable(context.variables(), name);
@@ -141,8 +115,7 @@ void convertPathCommand(HandlerContext& context) {
     value = shortPathForm(value);
   } else {
     std::erase(value, '"');
-    if (!value.empty() && value.back() == '\\') value.pop_back();
-    value = longPathForm(value);
+    value = longPathForm(withoutTrailingBackslash(value));
   }
   setVariable(context, name, value);
 }
@@ -151,7 +124,7 @@ void convertPathCommand(HandlerContext& context) {
 void extractPathCommand(HandlerContext& context) {
   const std::string name = context.parameter(1);
   const std::string value = normalisedVariable(context, name);
-  setVariable(context, name, extractPath(value, integerParameter(context, 2)));
+  setVariable(context, name, extractPath(value, context.integerParameter(2)));
 }
 
 // 1 operand A, 2 operand B (expanded), 3 operation code (raw), 4 result name
@@ -163,7 +136,7 @@ void mathematicsCommand(HandlerContext& context) {
   }
   const std::optional<std::string> result =
       computeMathematics(context.expandedParameter(1), context.expandedParameter(2),
-                         context.parameter(3), processRandomGenerator());
+                         context.parameter(3), context.run().state<RandomGeneratorState>());
   if (!resultName.empty()) setVariable(context, resultName, result.value_or(""));
 }
 
@@ -179,14 +152,14 @@ void evaluateExpressionCommand(HandlerContext& context) {
 void getEnvironmentCommand(HandlerContext& context) {
   const std::string name = context.expandedParameter(1);
   const std::string value = name.empty() ? environmentEntries() : expandEnvironmentName(name);
-  defineResult(context, nameOrReference(context.parameter(2)), value);
+  defineResult(context, referencedName(context.parameter(2)), value);
 }
 
 // 1 result name (raw or "$NAME$"): full path of a new empty file in TEMPDIR,
 // empty when none can be created.
 void getTemporaryFileCommand(HandlerContext& context) {
   const std::string folder = GetVariable(context.variables(), "TEMPDIR");
-  defineResult(context, nameOrReference(context.parameter(1)), createTemporaryFile(folder));
+  defineResult(context, referencedName(context.parameter(1)), createTemporaryFile(folder));
 }
 
 void terminateInstallCommand(HandlerContext& context) {
@@ -219,10 +192,5 @@ constexpr std::array kCommands = {
 }  // namespace
 
 std::span<const CommandEntry> variableCommands() { return kCommands; }
-
-void setProgressDisplay(ProgressDisplay display) {
-  std::lock_guard guard(progressDisplaySlot().lock);
-  progressDisplaySlot().display = std::move(display);
-}
 
 }  // namespace brennic

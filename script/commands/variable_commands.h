@@ -16,8 +16,10 @@ std::span<const CommandEntry> variableCommands();
 
 // Where Set Variable of PROGRESS or PROGRESSTEXT shows the new progress at
 // once: the text of PROGRESSTEXT and the integer value of PROGRESS (0 to 100).
-// The progress dialog installs it; without one nothing is shown.
-using ProgressDisplay = std::function<void(const std::string& text, long long position)>;
-void setProgressDisplay(ProgressDisplay display);
+// Per-run state: the progress dialog sets `show` through
+// `context.run().state<ProgressDisplay>()`; without one nothing is shown.
+struct ProgressDisplay {
+  std::function<void(const std::string& text, long long position)> show;
+};
 
 }  // namespace brennic

@@ -8,6 +8,7 @@
 #include "script/commands/remembered_variables.h"
 #include "script/handler_context.h"
 #include "script/host.h"
+#include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -41,17 +42,17 @@ class VariableCommandsTest : public ::testing::Test {
     table.add(variableCommands());
     const CommandEntry* entry = table.find(command);
     ASSERT_NE(entry, nullptr) << command;
-    HandlerContext context(script, variables, control, 0);
+    HandlerContext context(script, runContext, control, 0);
     entry->handler(context);
   }
   std::string get(std::string_view name) { return GetVariable(variables, name); }
 
-  TVariableManager variables;
+  RunContext runContext;
+  TVariableManager& variables = runContext.variables();
   TestControl control;
 };
 
 TEST_F(VariableCommandsTest, SetVariableTargetsAndRememberedNames) {
-  RememberedVariables::instance().clear();
   variables.SetValue("TARGETDIR", "old");
   variables.SetValue("HOME", "C:\\Users");
   run("Set Variable", {"$TARGETDIR$", "$HOME$\\App"});
@@ -64,8 +65,7 @@ TEST_F(VariableCommandsTest, SetVariableTargetsAndRememberedNames) {
   run("Set Variable", {"Lower$ZETH$ZETH$true", "4"});
   EXPECT_EQ(get("KEEP"), "2");
   EXPECT_EQ(get("OTHER"), "3");
-  EXPECT_EQ(RememberedVariables::instance().names(), std::vector<std::string>{"Keep"});
-  RememberedVariables::instance().clear();
+  EXPECT_EQ(runContext.state<RememberedVariables>().names(), std::vector<std::string>{"Keep"});
 }
 
 TEST_F(VariableCommandsTest, SetVariableTranslatesOnlyWithALanguage) {
@@ -80,14 +80,14 @@ TEST_F(VariableCommandsTest, SetVariableTranslatesOnlyWithALanguage) {
 
 TEST_F(VariableCommandsTest, SetVariableOfProgressShowsItAtOnce) {
   std::vector<std::pair<std::string, long long>> shown;
-  setProgressDisplay(
-      [&](const std::string& text, long long position) { shown.emplace_back(text, position); });
+  runContext.state<ProgressDisplay>().show = [&](const std::string& text, long long position) {
+    shown.emplace_back(text, position);
+  };
   run("Set Variable", {"PROGRESS", "40"});
   run("Set Variable", {"progresstext", "Copying"});
   run("Set Variable", {"OTHER", "x"});
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, long long>>{{"", 40}, {"Copying", 40}}));
   EXPECT_THROW(run("Set Variable", {"PROGRESS", "half"}), ScriptRuntimeError);
-  setProgressDisplay(nullptr);
 }
 
 TEST_F(VariableCommandsTest, ParseStringWritesNamedResultsOnly) {
@@ -120,6 +120,10 @@ TEST_F(VariableCommandsTest, CaseAndPathCommandsNormaliseTheValue) {
   run("Extract Path", {"FILE", "3"});
   EXPECT_EQ(get("FILE"), "C:\\a\\");
   EXPECT_THROW(run("Extract Path", {"FILE", "name"}), ScriptRuntimeError);
+  // Code 6 collapses the pair the normalisation keeps in front.
+  variables.SetValue("SHARE", "\\\\srv\\\\share");
+  run("Extract Path", {"SHARE", "6"});
+  EXPECT_EQ(get("SHARE"), "\\srv\\share");
 }
 
 TEST_F(VariableCommandsTest, MathematicsDefinesItsResultAndEmptiesItOnFailure) {

@@ -112,8 +112,13 @@ package invalid 'Set Variable | A | 1' 'If | UNDECLARED | 0 | 1 | FALSE' 'End' \
 run invalid
 expect_eq "$exit_code" 314 "exit code"
 expect_eq "$messages" "" "no box"
-run invalid /s
+log="$work/invalid/setup.log"
+run invalid /s "/l=$(winpath "$log")"
 expect_eq "$exit_code" 314 "silent exit code"
+# The trace log keeps why and where: the line after "<CompileScript>".
+expect_eq "$(iconv -f UTF-16LE -t UTF-8 "$log" | tr -d '\r' | tail -n 2 | tr '\n' '|')" \
+  "    <CompileScript>|    Validation failed on line 2: \"If\" parameter 1: variable \"UNDECLARED\" is not defined|" \
+  "validation failure in the trace log"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"

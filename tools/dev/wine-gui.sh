@@ -103,9 +103,9 @@ prepare_prefix() {
   if [ ! -f "$prefix/.brennic-gui-ready" ]; then
     mkdir -p "$prefix"
     timeout 300 "$wine" wineboot -i >/dev/null 2>&1 </dev/null || true
-    # The server writes the registry to its files when it ends, not when
-    # wineboot returns.
-    timeout 300 "$server" -w >/dev/null 2>&1 || true
+    # The server writes the registry files when it ends, not when wineboot
+    # returns: wait for it before looking for them.
+    timeout 120 "$server" -w >/dev/null 2>&1 || true
     [ -f "$prefix/system.reg" ] || die "wineboot could not create the prefix"
     local fonts="$prefix/drive_c/windows/Fonts"
     mkdir -p "$fonts"

@@ -9,6 +9,7 @@
 #include "tools/pack/package_builder.h"
 #include "tools/pack/script_source.h"
 #include "tools/pack/translations_source.h"
+#include "ui/dialog_definition.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ const char kUsage[] =
     "  brennic-pack package SOURCE --engine brennic.exe --out DIR [--stem NAME]\n"
     "               [--res-folder FOLDER] [--msi FILE | --wxs FILE | --authored-msi LAYOUT]\n"
     "               [--msp FILE]\n"
-    "               [--data FOLDER] [--bmp FILE] [--vek FILE]\n"
-    "  brennic-pack translations SOURCE OUTFOLDER\n";
+    "               [--data FOLDER] [--bmp FILE] [--vek FILE] [--dialogs FOLDER]\n"
+    "  brennic-pack translations SOURCE OUTFOLDER\n"
+    "  brennic-pack dialog-to-binary IN.dfm OUT.dfm\n"
+    "  brennic-pack dialog-to-text IN.dfm OUT.dfm\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -93,6 +96,8 @@ int package(const std::vector<std::string>& args) {
       options.splash = value;
     } else if (arg == "--vek") {
       options.archiveLibrary = value;
+    } else if (arg == "--dialogs") {
+      options.dialogsFolder = value;
     } else {
       throw UsageError("unknown option " + arg);
     }
@@ -103,6 +108,13 @@ int package(const std::vector<std::string>& args) {
   options.sourceFolder = fs::absolute(*source).parent_path();
   brennic::pack::buildPackage(compileFile(*source), options);
   return 0;
+}
+
+// Reads a definition in either form and writes it in the other (or the same).
+void convertDialog(const fs::path& in, const fs::path& out, bool toBinary) {
+  const brennic::ui::DialogObject definition = brennic::ui::readDialogDefinitionFile(in);
+  writeFile(out, toBinary ? brennic::ui::writeDialogBinary(definition)
+                          : brennic::ui::writeDialogText(definition));
 }
 
 int run(const std::vector<std::string>& args) {
@@ -129,6 +141,10 @@ int run(const std::vector<std::string>& args) {
   if (command == "translations" && rest.size() == 2) {
     brennic::pack::writeTranslationFiles(
         brennic::pack::parseTranslationSource(readFile(rest[0]), rest[0]), rest[1]);
+    return 0;
+  }
+  if ((command == "dialog-to-binary" || command == "dialog-to-text") && rest.size() == 2) {
+    convertDialog(rest[0], rest[1], command == "dialog-to-binary");
     return 0;
   }
   throw UsageError("unknown command or wrong number of arguments: " + command);

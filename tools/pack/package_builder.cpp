@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "script/pe_image.h"
+#include "script/text_case.h"
+#include "tools/pack/dialog_sources.h"
 #include "tools/pack/installer_database.h"
 
 namespace brennic::pack {
@@ -73,6 +75,34 @@ void packResources(const fs::path& folder, const fs::path& archive) {
   }
 }
 
+// Adds the checked dialogs at the archive's root, where the engine looks for
+// them in the support folder. A file of the same name at the resource
+// folder's root would be replaced unnoticed: that is an error.
+void addDialogs(const fs::path& folder, const std::optional<fs::path>& resourceFolder,
+                const fs::path& archive) {
+  const std::vector<std::string> files = collectDialogSources(folder);
+  if (resourceFolder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*resourceFolder, error)) {
+      const std::string name = entry.path().filename().string();
+      for (const std::string& file : files) {
+        if (equalsIgnoringAsciiCase(name, file)) {
+          throw PackageError("dialog file " + file + " is also in the resource folder " +
+                             resourceFolder->string());
+        }
+      }
+    }
+  }
+  std::vector<std::string> arguments = {
+      "7zz", "a", "-t7z", "-bd", "-bso0", "-bsp0", fs::absolute(archive).string(), "--"};
+  arguments.insert(arguments.end(), files.begin(), files.end());
+  const int status = runProgram(arguments, folder);
+  if (status != 0) {
+    throw PackageError("7zz failed (exit code " + std::to_string(status) +
+                       ") adding the dialogs of " + folder.string());
+  }
+}
+
 void buildMsi(const fs::path& wxs, const fs::path& msi) {
   std::error_code error;
   if (!fs::is_regular_file(wxs, error)) throw PackageError("WiX source not found: " + wxs.string());
@@ -122,6 +152,9 @@ void buildPackage(const CompiledScript& script, const PackageOptions& options) {
 
   removeStale(dir / (stem + ".res"));
   if (options.resourceFolder) packResources(*options.resourceFolder, dir / (stem + ".res"));
+  if (options.dialogsFolder) {
+    addDialogs(*options.dialogsFolder, options.resourceFolder, dir / (stem + ".res"));
+  }
 
   removeStale(dir / (stem + ".msi"));
   if (options.msi) copyInto(*options.msi, dir / (stem + ".msi"), "installer database");

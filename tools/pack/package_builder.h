@@ -23,6 +23,9 @@ struct PackageOptions {
   std::filesystem::path outputDir;  // created when missing
   std::string stem = "setup";
   std::optional<std::filesystem::path> resourceFolder;  // packed into stem.res with 7zz
+  // Dialog definitions and their rule files, checked and added to stem.res
+  // beside the resource folder's files (dialog_sources.h).
+  std::optional<std::filesystem::path> dialogsFolder;
   std::optional<std::filesystem::path> msi;             // copied to stem.msi
   std::optional<std::filesystem::path> wxs;             // built into stem.msi with wixl
   std::optional<FileLayout> authoredMsi;     // stem.msi authored from the script's install lines

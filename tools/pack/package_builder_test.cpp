@@ -118,5 +118,73 @@ TEST_F(PackageBuilderTest, RejectsBadInputs) {
   }
 }
 
+constexpr std::string_view kDialog =
+    "object F: TPoolTemplate\r\n  Caption = 'Welcome'\r\n"
+    "  object Label1: TLabel\r\n    Caption = 'Hello'\r\n  end\r\nend\r\n";
+
+TEST_F(PackageBuilderTest, ShipsCheckedDialogsAtTheArchiveRoot) {
+  fs::create_directories(root_ / "dialogs");
+  writeAll(root_ / "dialogs" / "welcome.dfm", std::string(kDialog));
+  writeAll(root_ / "dialogs" / "welcome.dfm.vekf", "");
+  writeAll(root_ / "dialogs" / "-finish.dfm", std::string(kDialog));
+  writeAll(root_ / "dialogs" / "-finish.dfm.vekf",
+           "IF (Label1.Caption = )  THEN  Label1.Visible := False;\r\n");
+  fs::remove(root_ / "res" / "welcome.dfm");
+  PackageOptions options;
+  options.engine = root_ / "engine.exe";
+  options.outputDir = root_ / "out";
+  options.resourceFolder = root_ / "res";
+  options.dialogsFolder = root_ / "dialogs";
+  buildPackage(script_, options);
+  ASSERT_EQ(runProgram({"7zz", "x", "-y", "-bso0", "-o" + (root_ / "x").string(),
+                        (root_ / "out" / "setup.res").string()},
+                       root_),
+            0);
+  for (const char* name : {"welcome.dfm", "welcome.dfm.vekf", "-finish.dfm", "-finish.dfm.vekf"}) {
+    EXPECT_EQ(readAll(root_ / "x" / name), readAll(root_ / "dialogs" / name)) << name;
+  }
+  EXPECT_EQ(readAll(root_ / "x" / "sub" / "nested.txt"), "x");
+
+  // Dialogs alone make the archive too.
+  options.resourceFolder.reset();
+  buildPackage(script_, options);
+  EXPECT_TRUE(fs::exists(root_ / "out" / "setup.res"));
+}
+
+TEST_F(PackageBuilderTest, RefusesDialogsTheEngineCouldNotShow) {
+  PackageOptions options;
+  options.engine = root_ / "engine.exe";
+  options.outputDir = root_ / "out";
+  options.resourceFolder = root_ / "res";
+  options.dialogsFolder = root_ / "dialogs";
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{{"a.dfm", std::string(kDialog)}}, "dialog a.dfm has no rule file a.dfm.vekf"},
+      {{{"a.dfm.vekf", ""}}, "rule file a.dfm.vekf has no definition a.dfm"},
+      {{{"a.dfm", "object F: TPoolTemplate\n  object G: TStringGrid\n  end\nend\n"},
+        {"a.dfm.vekf", ""}},
+       "dialog a.dfm:2: unknown control class TStringGrid"},
+      {{{"a.dfm", "object F: TPoolTemplate\n  Caption = 'open\nend\n"}, {"a.dfm.vekf", ""}},
+       "dialog a.dfm:2: unterminated string"},
+      {{{"readme.txt", "x"}}, "readme.txt is neither a definition"},
+      {{{"welcome.dfm", std::string(kDialog)}, {"welcome.dfm.vekf", ""}},
+       "dialog file welcome.dfm is also in the resource folder"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root_ / "dialogs");
+    fs::create_directories(root_ / "dialogs");
+    for (const auto& [name, bytes] : c.files) writeAll(root_ / "dialogs" / name, bytes);
+    try {
+      buildPackage(script_, options);
+      ADD_FAILURE() << c.message;
+    } catch (const PackageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brennic::pack

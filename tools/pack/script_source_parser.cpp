@@ -14,6 +14,8 @@
 #include <unordered_map>
 
 #include "installer/install_commands.h"
+#include "script/text_case.h"
+#include "script/text_lines.h"
 #include "tools/pack/line_identifier.h"
 #include "tools/pack/script_source.h"
 #include "tools/pack/source_text.h"
@@ -74,19 +76,13 @@ class Parser {
   CompiledScript parse(std::string_view text) {
     // Editors on Windows like to start a file with a UTF-8 byte-order mark.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string_view::npos) end = text.size();
-      std::string_view line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (std::string_view line : splitLines(text)) {
       ++lineNumber_;
       try {
         parseLine(line);
       } catch (const SourceSyntaxError& e) {
         fail(e.what());
       }
-      start = end + 1;
     }
     finish();
     return CompiledScript(std::move(sections_));
@@ -279,7 +275,7 @@ class Parser {
       sections_.flags.push_back(line.flag.value_or(""));
       sections_.mediaBlocks.push_back(line.media);
       if (!rawParameters) {
-        auto [previous, added] = identifierLines.emplace(upperCase(id), line.sourceLine);
+        auto [previous, added] = identifierLines.emplace(upperAscii(id), line.sourceLine);
         if (!added) {
           fail("line identifier " + id + " is used twice (first on line " +
                    std::to_string(previous->second) + ")",
@@ -309,7 +305,7 @@ class Parser {
   void addGeneratedHeaders() {
     std::set<std::string> used;
     for (const ScriptLine& line : lines_) {
-      for (const std::string& header : line.headers) used.insert(upperCase(header));
+      for (const std::string& header : line.headers) used.insert(upperAscii(header));
     }
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       if (!lines_[i].headers.empty() || findInstallCommand(lines_[i].command) == nullptr) continue;
@@ -321,11 +317,6 @@ class Parser {
       }
       lines_[i].headers.push_back(header);
     }
-  }
-
-  static std::string upperCase(std::string text) {
-    for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-    return text;
   }
 
   std::string fileName_;

@@ -20,6 +20,8 @@
 
 #include "localization/message_table.h"
 #include "localization/translation_tables.h"
+#include "script/text_case.h"
+#include "script/text_lines.h"
 #include "tools/pack/script_source.h"
 #include "tools/pack/source_text.h"
 
@@ -30,18 +32,6 @@ constexpr std::string_view kOriginal = "original";
 // Slots beyond this are surely a typo; the engine's commands translate at
 // most five parameters.
 constexpr int kMaxSlot = 99;
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-std::string lowerCopy(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = lowerAscii(c);
-  return result;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return lowerCopy(a) == lowerCopy(b);
-}
 
 std::string_view trimBlanks(std::string_view text) {
   const std::size_t begin = text.find_first_not_of(" \t");
@@ -78,19 +68,13 @@ class Parser {
   explicit Parser(std::string_view fileName) : fileName_(fileName) {}
 
   TranslationSource parse(std::string_view text) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string_view::npos) end = text.size();
-      std::string_view line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (std::string_view line : splitLines(text)) {
       ++lineNumber_;
       try {
         parseLine(trimBlanks(line));
       } catch (const SourceSyntaxError& e) {
         fail(e.what());
       }
-      start = end + 1;
     }
     finishSection();
     if (source_.title.empty()) fail(0, "no title (title = NAME before the first section)");
@@ -143,12 +127,12 @@ class Parser {
     if (!isPlainFileNamePart(language) || language.find('.') != std::string::npos) {
       fail("\"" + language + "\" cannot be a language name (it names a file)");
     }
-    const std::string lower = lowerCopy(language);
+    const std::string lower = lowerAscii(language);
     if (lower == kOriginal || lower == "map" || lower.find("shared") != std::string::npos) {
       fail("\"" + language + "\" cannot be a language name (reserved by the table files)");
     }
     for (const std::string& known : source_.languages) {
-      if (equalsIgnoringCase(known, language)) fail("language " + language + " given twice");
+      if (equalsIgnoringAsciiCase(known, language)) fail("language " + language + " given twice");
     }
     source_.languages.push_back(language);
   }
@@ -156,9 +140,9 @@ class Parser {
   // The declared spelling of a language named in an entry, or "" for the
   // original text.
   std::string languageOf(std::string_view name) const {
-    if (equalsIgnoringCase(name, kOriginal)) return {};
+    if (equalsIgnoringAsciiCase(name, kOriginal)) return {};
     for (const std::string& known : source_.languages) {
-      if (equalsIgnoringCase(known, name)) return known;
+      if (equalsIgnoringAsciiCase(known, name)) return known;
     }
     fail("unknown language \"" + std::string(name) + "\" (declare it in languages =)");
   }
@@ -177,14 +161,14 @@ class Parser {
     sectionName_ = name;
     if (kindName == "line") {
       kind_ = SectionKind::kLine;
-      claimKey(lowerCopy(name), "line " + name);
+      claimKey(lowerAscii(name), "line " + name);
     } else if (kindName == "variable") {
       kind_ = SectionKind::kVariable;
-      claimKey(lowerCopy(LocalizationVariableKey(name)), "variable " + name);
+      claimKey(lowerAscii(LocalizationVariableKey(name)), "variable " + name);
       items_.push_back({lineNumber_, {"", LocalizationVariableKey(name), "", {}}});
     } else if (kindName == "dialog") {
       kind_ = SectionKind::kDialog;
-      if (!dialogs_.insert(lowerCopy(name)).second) fail("dialog " + name + " given twice");
+      if (!dialogs_.insert(lowerAscii(name)).second) fail("dialog " + name + " given twice");
     } else if (kindName == "messages") {
       kind_ = SectionKind::kMessages;
       const std::string language = languageOf(name);
@@ -223,7 +207,7 @@ class Parser {
     auto [control, language] = splitSubject(subject, "CONTROL.LANGUAGE = TEXT");
     Item* item = nullptr;
     for (Item& known : items_) {
-      if (equalsIgnoringCase(known.row.key, control)) item = &known;
+      if (equalsIgnoringAsciiCase(known.row.key, control)) item = &known;
     }
     if (item == nullptr) {
       items_.push_back({lineNumber_, {sectionName_, control, "", {}}});

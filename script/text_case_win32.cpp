@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "script/commands/text_case.h"
+#include "script/text_case.h"
 
 namespace brennic {
 namespace {
