@@ -5,16 +5,15 @@
 
 #include "script/text_case.h"
 #include "tools/pack/package_builder.h"
-#include "ui/dialog_form.h"
-#include "ui/dialog_rules.h"
+#include "ui/dialog_files.h"
 
 namespace brennic::pack {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kDefinitionExtension = ".dfm";
-constexpr std::string_view kRuleExtension = ".vekf";
+constexpr std::string_view kDefinitionExtension = ui::kDialogDefinitionExtension;
+constexpr std::string_view kRuleExtension = ui::kDialogRuleFileExtension;
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   return text.size() > suffix.size() &&
@@ -68,9 +67,9 @@ std::vector<std::string> collectDialogSources(const fs::path& folder) {
       throw PackageError("dialog " + definition + " has no rule file " + rule +
                          " (it may be empty but must exist)");
     }
+    // The same reading as start-up's preloading: what is packed, loads.
     try {
-      ui::DialogForm::load(folder / definition);
-      ui::readRuleFile(folder / rule);
+      (void)ui::readDialogFiles((folder / definition).string());
     } catch (const ui::DialogFormatError& e) {
       throw PackageError(std::string("dialog ") + e.what());
     }
