@@ -1,0 +1,14 @@
+#pragma once
+// The install-type commands whose effect Windows Installer carries out at the
+// next Apply Changes: each records installer properties (property_activation.h)
+// and changes nothing on the system. Delete Registry and Remove Assemblies act
+// at once and live in immediate_commands_win32.cpp.
+#include <span>
+
+#include "script/dispatch_table.h"
+
+namespace brennic {
+
+std::span<const CommandEntry> installTypeCommands();
+
+}  // namespace brennic
