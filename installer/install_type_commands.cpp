@@ -18,6 +18,7 @@ constexpr std::string_view kInstallService = "Install Service";
 // Its dependencies are written "a~b"; the installer takes "$NULL$" between
 // the names.
 constexpr int kServiceDependenciesSlot = 5;
+constexpr int kServicePasswordSlot = 7;
 constexpr int kFolderSlot = 1;
 
 // Translation entries of the texts the shortcut and file-type commands queue.
@@ -112,5 +113,15 @@ constexpr CommandEntry kCommands[] = {
 }  // namespace
 
 std::span<const CommandEntry> installTypeCommands() { return kCommands; }
+
+std::vector<std::string> secretPropertyNames(const CompiledScript& script) {
+  std::vector<std::string> names;
+  for (std::size_t line = 0; line < script.lineCount(); ++line) {
+    if (script.command(line) != kInstallService) continue;
+    const std::string header = lookUpCommandHeader(script.headerList(), line);
+    if (!header.empty()) names.push_back(valuePropertyName(header, kServicePasswordSlot));
+  }
+  return names;
+}
 
 }  // namespace brennic
