@@ -248,12 +248,31 @@ void TMSIThread::prepare() {
   show("Windows Installer", kPreparationHalfway);
   if (!request_.patch) {
     packageRewritten_ =
-        writePendingProperties(request_.packagePath, request_.pending, request_.identity);
+        writePendingProperties(request_.packagePath, withoutSecrets(), request_.identity);
   }
   show("Windows Installer", kPreparationDone);
   adaptPlatform(request_.packagePath, request_.sixtyFourBitMode);
   markNoElevationNeeded(request_.packagePath);
   productState_ = msi::QueryProductState(request_.productCode.c_str());
+}
+
+PendingPropertyList TMSIThread::withoutSecrets() {
+  PendingPropertyList forPackage;
+  for (const auto& [name, value] : request_.pending.entries()) {
+    if (std::find(request_.secretNames.begin(), request_.secretNames.end(), name) ==
+        request_.secretNames.end()) {
+      forPackage.set(name, value);
+      continue;
+    }
+    auto known = std::find_if(secretProperties_.begin(), secretProperties_.end(),
+                              [&](const auto& secret) { return secret.first == name; });
+    if (known == secretProperties_.end()) {
+      secretProperties_.emplace_back(name, value);
+    } else {
+      known->second = value;  // the later value wins, as in the package
+    }
+  }
+  return forPackage;
 }
 
 void TMSIThread::writeHandOffFile() {
@@ -308,6 +327,7 @@ void TMSIThread::runInstaller() {
   line.mediaPackagePath = mediaPackagePath_;
   line.sourceNeedsQuotes = sourceNeedsQuotes_;
   line.packageFolderNeedsQuotes = packageFolderNeedsQuotes_;
+  line.secretProperties = secretProperties_;
   const std::string commandLine = installerCommandLine(line);
 
   const InstallerUiScope ui(&TMSIThread::externalHandler, this);

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "installer/installer_progress.h"
 #include "installer/run_request.h"
@@ -63,6 +65,9 @@ class TMSIThread {
  private:
   void Execute();
   void prepare();
+  // The pending properties for the package; the secret ones are kept for
+  // the command line instead.
+  PendingPropertyList withoutSecrets();
   void writeHandOffFile();
   void writeLogHeader();
   void runInstaller();
@@ -99,6 +104,7 @@ class TMSIThread {
   std::string mediaPackagePath_;
   std::string handOffPath_;
   int productState_ = -1;
+  std::vector<std::pair<std::string, std::string>> secretProperties_;
 };
 
 // Runs one installer run and waits for its end on the script thread: it

@@ -5,8 +5,9 @@
 # The first run chooses TARGETDIR at run time, runs a line twice (the later
 # value wins), skips a line (its rows stay off) and installs a service with a
 # password; the second run removes everything. A run on a broken package
-# reports ERROR with the installer's text in LASTERROR. The trace log holds
-# the password only masked.
+# reports ERROR with the installer's text in LASTERROR. The password reaches
+# the installer on its command line only: neither the package, nor the
+# installer's cached copy, nor the trace log holds it in clear.
 #
 #   apply_changes_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
 #                        --probe APPLY_CHANGES_PROBE --fixture MSI_PROBE
@@ -114,6 +115,9 @@ expect_eq "$(wine "$fixture" state "$product")" "state 5" "product state"
 service_key='HKLM\System\CurrentControlSet\Services\NorlaApplySvc'
 expect_eq "$(reg_value "$service_key" ImagePath)" 'C:\norla-apply\svc\norlasvc.exe' "service"
 grep -a -q "$password" "$work/trace.log" && fail "the password reached the log in clear"
+grep -a -q "$password" "$out/support/setup.msi" && fail "the password was written into the package"
+[ -n "$(ls "$drive_c/windows/Installer"/*.msi 2>/dev/null)" ] || fail "no cached package"
+grep -a -r -q "$password" "$drive_c/windows/Installer" && fail "the cached package holds the password"
 grep -a -q 'P4D_7' "$work/trace.log" || fail "the log header misses the service line"
 
 current=remove
