@@ -173,7 +173,10 @@ InstallerRunResult TMSIThread::result() {
   InstallerRunResult result;
   result.errorText = errorText_;
   result.packageRewritten = packageRewritten_;
-  if (isTrue(GetVariable(variables_, "ZETH_thCancelled"))) {
+  // A cancel the installer no longer acted on (it came too late, or the
+  // installer ignores its handler's answer) must not hide a product that is
+  // now installed or removed: the installer's success stands.
+  if (isTrue(GetVariable(variables_, "ZETH_thCancelled")) && !installerSucceeded_) {
     result.outcome = InstallerOutcome::kCancelled;
   } else if (errorFlag_) {
     result.outcome = InstallerOutcome::kFailed;
@@ -357,8 +360,10 @@ unsigned TMSIThread::installProduct(const std::string& commandLine) {
 void TMSIThread::takeResult(unsigned resultCode) {
   switch (outcomeOfResult(resultCode)) {
     case InstallerOutcome::kSuccess:
+      installerSucceeded_ = true;
       break;
     case InstallerOutcome::kSuccessReboot:
+      installerSucceeded_ = true;
       rebootFlag_ = true;
       break;
     default:

@@ -58,8 +58,8 @@ class TMSIThread {
   // Wakes a worker that waits to retry; the installer itself stops through
   // ZETH_thCancelled (its message handler answers cancel).
   void requestCancel();
-  // After the end: the outcome (ZETH_thCancelled "TRUE" gives cancelled) and
-  // the error text.
+  // After the end: the outcome (ZETH_thCancelled "TRUE" gives cancelled
+  // unless the installer ran and succeeded) and the error text.
   [[nodiscard]] InstallerRunResult result();
 
  private:
@@ -92,6 +92,7 @@ class TMSIThread {
   std::string caption_;
   bool errorFlag_ = false;
   bool rebootFlag_ = false;
+  bool installerSucceeded_ = false;
   bool packageRewritten_ = false;
   std::string errorText_;
   std::string lastInstallerError_;

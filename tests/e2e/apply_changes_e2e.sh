@@ -6,7 +6,8 @@
 # value wins), skips a line (its rows stay off) and installs a service with a
 # password; the second run removes everything. A run on a broken package
 # reports ERROR with the installer's text in LASTERROR. The password reaches
-# the installer on its command line only: neither the package, nor the
+# the installer on its command line only. A run cancelled while it prepares
+# the package never reaches the installer.: neither the package, nor the
 # installer's cached copy, nor the trace log holds it in clear.
 #
 #   apply_changes_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
@@ -128,6 +129,23 @@ expect_eq "$left" "" "files left after removal"
 expect_eq "$(reg_value "$key" Greeting)" "" "registry value after removal"
 expect_eq "$(wine "$fixture" state "$product")" "state -1" "product state after removal"
 expect_eq "$(reg_value "$service_key" ImagePath)" "" "service after removal"
+
+current="cancel while preparing"
+result=$(apply install "CHOSEN=$target" MAINTENANCE=FALSE "CANCELAT=Windows Installer")
+expect_eq "$(field "$result" RESULT)" CANCEL "result ($result)"
+[ -e "$root" ] && fail "the installer ran: $(ls "$root")"
+expect_eq "$(wine "$fixture" state "$product")" "state -1" "product state"
+
+# Wine's installer ignores a cancel its handler answers: the run goes on to
+# the end. Its success stands, so the script is not told CANCEL about a
+# product that is installed.
+current="cancel the installer ignores"
+result=$(apply install "CHOSEN=$target" MAINTENANCE=FALSE \
+  "CANCELAT=manual.txt,  Directory: D1A_1,  Size")
+expect_eq "$(field "$result" RESULT)" COMPLETE "result ($result)"
+expect_eq "$(wine "$fixture" state "$product")" "state 5" "product state"
+result=$(apply remove MAINTENANCE=TRUE)
+expect_eq "$(field "$result" RESULT)" COMPLETE "removal ($result)"
 
 current=failure
 cp "$out/setup.msi" "$work/intact.msi"

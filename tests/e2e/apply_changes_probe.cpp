@@ -14,7 +14,8 @@
 // SUPPORTDIR, MAINTENANCE ...); PRODUCTCODE, REVISIONCODE and TITLE come from
 // the script. At the end it
 // prints "outcome N line L TEXT" (the interpreter's) and "NAME=value" for every variable
-// the script listed in SHOW (comma-separated).
+// the script listed in SHOW (comma-separated). CANCELAT=TEXT cancels the
+// installer run as a user would, when its progress first shows TEXT.
 //
 // Exit code: 0 when the script ran to its end, 1 otherwise, 2 for bad
 // arguments.
@@ -72,6 +73,10 @@ std::vector<std::string> splitNames(const std::string& list) {
 
 int probe(const std::string& setup, const std::string& package, const std::string& logPath,
           const std::vector<std::pair<std::string, std::string>>& seeds) {
+  std::string cancelAt;
+  for (const auto& [name, value] : seeds) {
+    if (name == "CANCELAT") cancelAt = value;
+  }
   const platform::FileContents engine = platform::readFileContents(setup);
   const std::optional<CompiledScript> script = loadAppendedScript(engine.bytes);
   if (!script) {
@@ -91,6 +96,15 @@ int probe(const std::string& setup, const std::string& package, const std::strin
   InstallerWiring installer;
   installer.installerDatabasePath = package;
   installer.services.log = &log;
+  // A user's confirmed cancel reaches the installer run through
+  // ZETH_thCancelled; here it comes when the run first shows this text.
+  installer.services.publishProgress = [cancelAt](TVariableManager& store,
+                                                  std::string_view text, std::int64_t,
+                                                  std::int64_t, std::int64_t) {
+    if (!cancelAt.empty() && text.find(cancelAt) != std::string_view::npos) {
+      SetVariable(store, "ZETH_thCancelled", "TRUE", "Progress Dialog");
+    }
+  };
   wireInstallerCommands(dispatch, services, run, *script, std::move(installer));
   services.fileExists = [](const std::string& path) {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
