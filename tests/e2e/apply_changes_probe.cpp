@@ -98,9 +98,8 @@ int probe(const std::string& setup, const std::string& package, const std::strin
   installer.services.log = &log;
   // A user's confirmed cancel reaches the installer run through
   // ZETH_thCancelled; here it comes when the run first shows this text.
-  installer.services.publishProgress = [cancelAt](TVariableManager& store,
-                                                  std::string_view text, std::int64_t,
-                                                  std::int64_t, std::int64_t) {
+  installer.services.publishProgress = [cancelAt](TVariableManager& store, std::string_view text,
+                                                  std::int64_t, std::int64_t, std::int64_t) {
     if (!cancelAt.empty() && text.find(cancelAt) != std::string_view::npos) {
       SetVariable(store, "ZETH_thCancelled", "TRUE", "Progress Dialog");
     }
