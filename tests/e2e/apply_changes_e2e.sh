@@ -40,7 +40,7 @@ product="{8B2E4D61-3A5F-4C7E-9D10-5E6F7A8B9C21}"
 root="$drive_c/norla-apply"
 target='C:\norla-apply\'
 key='HKCU\Software\NorlaApply'
-password='Pw-7Hq2-secret'
+password='Pw 7Hq2 secret'
 
 mkdir -p "$work/files/docs" "$work/service"
 echo "application" >"$work/files/app.txt"
