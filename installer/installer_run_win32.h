@@ -5,7 +5,6 @@
 // text. RunInstaller starts it and waits for it on the script thread.
 #include <windows.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
