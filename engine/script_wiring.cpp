@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include "components/component_commands.h"
+#include "components/component_lists.h"
 #include "engine/predefined_variables.h"
 #include "engine/progress_publishing.h"
+#include "installer/installer_wiring_win32.h"
 #include "instances/instance_bootstrap.h"
 #include "instances/instance_system_win32.h"
 #include "localization/message_table.h"
@@ -41,6 +44,7 @@ DispatchTable makeDispatchTable() {
   DispatchTable table;
   table.add(localizationCommands());
   table.add(variableCommands());
+  table.add(componentCommands());
   return table;
 }
 
@@ -86,10 +90,23 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   Win32Host host;
   DispatchTable dispatch = makeDispatchTable();
   const PredefinedValues predefined = predefinedValues(script, values, host);
+
   TraceLogAdapter logSink(log);
 
   InterpreterServices services;
   wireSystemCommands(dispatch, services);
+  InstallerWiring installer;
+  installer.installerDatabasePath = values.installerDatabasePath;
+  installer.sourcesFolder = values.commandLine.sourcesFolder;
+  installer.services.log = &logSink;
+  installer.services.publishProgress =
+      [](TVariableManager& store, std::string_view text, std::int64_t minimum, std::int64_t maximum,
+         std::int64_t position) { PublishProgress(store, text, minimum, maximum, position); };
+  wireInstallerCommands(dispatch, services, run, script, std::move(installer));
+  services.clearComponentLists = [&run, &script] {
+    run.state<ComponentLists>().clear(script.sections().componentSizes);
+  };
+  services.definePredefinedComponent = [&run] { run.state<ComponentLists>().definePredefined(); };
 
   const Win32InstanceSystem instanceSystem;
   InstanceBootstrap instance(instanceSystem, bootstrapSettings(script, values));

@@ -12,6 +12,16 @@ std::string quotedWhen(bool quote, std::string_view value) {
   return quoted;
 }
 
+std::string secretItems(const CommandLineRequest& request) {
+  std::string items;
+  for (const auto& [name, value] : request.secretProperties) {
+    items.append(name).append("=\"");
+    for (char c : value) items.append(c == '"' ? 2 : 1, c);
+    items.append("\" ");
+  }
+  return items;
+}
+
 }  // namespace
 
 std::string installerCommandLine(const CommandLineRequest& request) {
@@ -44,7 +54,8 @@ std::string installerCommandLine(const CommandLineRequest& request) {
       quotedWhen(request.sourceNeedsQuotes || request.packageFolderNeedsQuotes, sourceList);
   return prefix + line + "SRCDIR=" + quotedWhen(quote, request.sourceFolder) +
          " SOURCELIST=" + sourceList +
-         " MEDIAPACKAGEPATH=" + quotedWhen(quote, request.mediaPackagePath) + " REBOOT=R ";
+         " MEDIAPACKAGEPATH=" + quotedWhen(quote, request.mediaPackagePath) + " REBOOT=R " +
+         secretItems(request);
 }
 
 std::string mediaPackagePath(std::string_view sourceFolder) {

@@ -2,6 +2,8 @@
 // The installer command line of one run and the reading of its result.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace brennic {
 
@@ -21,10 +23,14 @@ struct CommandLineRequest {
   std::string mediaPackagePath;
   bool sourceNeedsQuotes = false;
   bool packageFolderNeedsQuotes = false;
+  // Properties that carry secrets: they go to the installer on the command
+  // line instead of into the package, which the installer keeps on disk.
+  std::vector<std::pair<std::string, std::string>> secretProperties;
 };
 
 // The command line given to the installer call (for a patch: to the patch
-// call). Every item ends with one space.
+// call). Every item ends with one space; the secret properties come last,
+// each value in double quotes with its own quotes doubled.
 std::string installerCommandLine(const CommandLineRequest& request);
 
 // The source folder without its trailing backslash, reduced to its parent,

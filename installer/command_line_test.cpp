@@ -78,6 +78,11 @@ TEST(CommandLineTest, PrefixAndItemsPerCase) {
        },
        "REMOVE=ALL ALLUSERS=\"\" SRCDIR=C:\\setup\\data\\ "
        "SOURCELIST=\"C:\\setup\\data\\;C:\\TEMP\\vek1\\\" MEDIAPACKAGEPATH=\\setup\\ REBOOT=R "},
+      {"secret properties come last, their quotes doubled",
+       [](CommandLineRequest& r) {
+         r.secretProperties = {{"P4D_7", "pa ss\"word"}, {"P5E_7", ""}};
+       },
+       "ADDLOCAL=ALL ALLUSERS=\"\" " + kArp + kSources + "P4D_7=\"pa ss\"\"word\" P5E_7=\"\" "},
       {"patch source needs quotes",
        [](CommandLineRequest& r) {
          r.kind = InstallerRunKind::kPatch;

@@ -42,11 +42,6 @@ std::string productCodeUpdateStatement(std::string_view productCode) {
   return propertyUpdateStatement("ProductCode", productCode);
 }
 
-std::string assemblyNameQuery(std::string_view component, std::string_view field) {
-  return "SELECT `Value` FROM  `MsiAssemblyName` WHERE `Component_`='" + std::string(component) +
-         "' AND `Name`='" + std::string(field) + "'";
-}
-
 std::optional<PlatformAdaptation> adaptPlatformTemplate(std::string_view templateText,
                                                         std::string_view mode) {
   const auto expected = platformOfMode(mode);

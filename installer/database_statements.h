@@ -13,6 +13,10 @@ inline constexpr std::string_view kSelectComponentIds = "SELECT `ComponentId` FR
 inline constexpr std::string_view kSelectComponentAttributes =
     "SELECT `Attributes` FROM `Component`";
 inline constexpr std::string_view kSelectAssemblies = "SELECT * FROM  `MsiAssembly`";
+// Parameter markers: the component read from the package, then the field
+// ("Name" or "Version"); values read from a package never enter the text.
+inline constexpr std::string_view kSelectAssemblyNameValue =
+    "SELECT `Value` FROM  `MsiAssemblyName` WHERE `Component_`=? AND `Name`=?";
 // Parameter markers: name, description, then the key (Directory_).
 inline constexpr std::string_view kUpdateShortcutName =
     "UPDATE `Shortcut` SET `Name`=? WHERE `Directory_`=?";
@@ -36,10 +40,6 @@ std::string propertyUpdateStatement(std::string_view name, std::string_view valu
 
 // The statement that gives a new product instance its product code.
 std::string productCodeUpdateStatement(std::string_view productCode);
-
-// The assembly name ("Name") or version ("Version") query of one component
-// key read from the package (a key cannot hold a quote).
-std::string assemblyNameQuery(std::string_view component, std::string_view field);
 
 // Platform adaptation of the package template for a 64-bit mode text
 // ("Win32", "ia64", "x64").

@@ -154,9 +154,6 @@ TEST(DatabaseStatementsTest, PropertyWritesAreInsertThenUpdateWithSafeValues) {
   EXPECT_EQ(packageValue("' OR '1'='1"), "$QUOTE$ OR $QUOTE$1$QUOTE$=$QUOTE$1");
   EXPECT_EQ(productCodeUpdateStatement("{A}"),
             "UPDATE `Property` SET `Value`='{A}' WHERE `Property`='ProductCode'");
-  EXPECT_EQ(assemblyNameQuery("C1", "Version"),
-            "SELECT `Value` FROM  `MsiAssemblyName` WHERE `Component_`='C1' AND "
-            "`Name`='Version'");
 }
 
 TEST(DatabaseStatementsTest, PlatformAdaptationDecision) {

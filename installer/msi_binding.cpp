@@ -1,6 +1,5 @@
 #include "installer/msi_binding.h"
 
-#include <mutex>
 #include <string>
 
 #include "platform/system_library.h"
@@ -28,11 +27,6 @@ HMODULE msiModule() {
   return module;
 }
 
-template <typename Function>
-Function bind(const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(bindMsiFunction(name)));
-}
-
 }  // namespace
 
 FARPROC bindMsiFunction(const char* name) {
@@ -43,22 +37,52 @@ FARPROC bindMsiFunction(const char* name) {
   return function;
 }
 
+namespace msi {
+
+void bindAll() {
+  OpenDatabase.bind();
+  DatabaseOpenView.bind();
+  ViewExecute.bind();
+  ViewFetch.bind();
+  ViewModify.bind();
+  ViewClose.bind();
+  CreateRecord.bind();
+  RecordGetInteger.bind();
+  RecordSetInteger.bind();
+  RecordGetString.bind();
+  RecordSetString.bind();
+  DatabaseCommit.bind();
+  CloseHandle.bind();
+  GetSummaryInformation.bind();
+  SummaryInfoGetProperty.bind();
+  SummaryInfoSetProperty.bind();
+  SummaryInfoPersist.bind();
+  EnableLog.bind();
+  SetInternalUI.bind();
+  SetExternalUI.bind();
+  QueryProductState.bind();
+  GetProductInfo.bind();
+  InstallProduct.bind();
+  ApplyPatch.bind();
+  SourceListAddSource.bind();
+}
+
+}  // namespace msi
+
 int MsiQueryProductState(std::string_view productCode) {
-  using Function = int(WINAPI*)(const char*);
-  static const Function query = bind<Function>("MsiQueryProductStateA");
   const std::string code(productCode);
-  return query(code.c_str());
+  return msi::QueryProductState(code.c_str());
 }
 
 std::optional<std::string> MsiGetProductInfo(std::string_view productCode,
                                              std::string_view property) {
-  using Function = UINT(WINAPI*)(const char*, const char*, char*, DWORD*);
-  static const Function getInfo = bind<Function>("MsiGetProductInfoA");
   const std::string code(productCode);
   const std::string name(property);
   char buffer[260] = {};
   DWORD size = sizeof buffer;
-  if (getInfo(code.c_str(), name.c_str(), buffer, &size) != ERROR_SUCCESS) return std::nullopt;
+  if (msi::GetProductInfo(code.c_str(), name.c_str(), buffer, &size) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
   return std::string(buffer, size < sizeof buffer ? size : sizeof buffer - 1);
 }
 

@@ -9,6 +9,8 @@
 //   msi_probe remove PACKAGE SOURCEFOLDER
 //       runs MsiInstallProductA with the engine's command line (no user
 //       interface) and prints "command <line>" and "result <code>"
+//   msi_probe state PRODUCTCODE
+//       prints "state <MsiQueryProductStateA>"
 //
 // Exit code: 0 when every step succeeded, 1 otherwise, 2 for bad arguments.
 #include <windows.h>
@@ -118,6 +120,10 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "remove") {
     return run(args[1], brennic::InstallerRunKind::kRemove, args[2], "");
   }
-  std::printf("usage: msi_probe edit|install|remove ...\n");
+  if (args.size() == 2 && args[0] == "state") {
+    std::printf("state %d\n", static_cast<int>(MsiQueryProductStateA(args[1].c_str())));
+    return 0;
+  }
+  std::printf("usage: msi_probe edit|install|remove|state ...\n");
   return 2;
 }
