@@ -8,17 +8,17 @@ namespace {
 // The words of a page with their marks: "*" bold, "/" italic, "_" underline,
 // "[link]" a link, "^" a new line, "¶" a new block, "#n" a heading.
 std::string describe(const HtmlPage& page) {
+  // Appended piece by piece: GCC 12 at -O3 misreads chains of string operator+.
   std::string out;
   for (const PageRun& run : page.runs) {
-    if (run.paragraphBefore) out += "\xB6";
-    if (run.breakBefore) out += "^";
-    if (run.heading > 0) out += "#" + std::to_string(run.heading);
-    if (run.bold) out += "*";
-    if (run.italic) out += "/";
-    if (run.underline) out += "_";
-    if (!run.link.empty()) out += "[" + run.link + "]";
-    out += run.text;
-    out += "|";
+    if (run.paragraphBefore) out.append("\xB6");
+    if (run.breakBefore) out.append("^");
+    if (run.heading > 0) out.append("#").append(std::to_string(run.heading));
+    if (run.bold) out.append("*");
+    if (run.italic) out.append("/");
+    if (run.underline) out.append("_");
+    if (!run.link.empty()) out.append("[").append(run.link).append("]");
+    out.append(run.text).append("|");
   }
   return out;
 }
