@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "engine/predefined_variables.h"
-#include "engine/progress_publishing.h"
 #include "instances/instance_bootstrap.h"
 #include "instances/instance_system_win32.h"
 #include "localization/message_table.h"
@@ -98,10 +97,6 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   // clear is named after the product code it settled on.
   services.clearResumeEntries = [&instance] {
     clearResumeEntries(instance.identity().productCode);
-  };
-  services.publishProgress = [&variables](const std::string& text, long long minimum,
-                                          long long maximum, long long position) {
-    PublishProgress(variables, text, minimum, maximum, position);
   };
   services.log = &logSink;
   services.seedPreInitializationVariables = [&](TVariableManager& store) {
