@@ -8,6 +8,7 @@
 #include "localization/message_table.h"
 #include "localization/script_localization.h"
 #include "localization/wizard_caption.h"
+#include "media/extract_command.h"
 #include "platform/file_system.h"
 #include "platform/registry_text.h"
 #include "platform/security.h"
@@ -40,6 +41,7 @@ DispatchTable makeDispatchTable() {
   DispatchTable table;
   table.add(localizationCommands());
   table.add(variableCommands());
+  table.add(mediaCommands());
   return table;
 }
 
