@@ -5,13 +5,13 @@
 #include "components/component_commands.h"
 #include "components/component_lists.h"
 #include "engine/predefined_variables.h"
-#include "engine/progress_publishing.h"
 #include "installer/installer_wiring_win32.h"
 #include "instances/instance_bootstrap.h"
 #include "instances/instance_system_win32.h"
 #include "localization/message_table.h"
 #include "localization/script_localization.h"
 #include "localization/wizard_caption.h"
+#include "media/extract_command.h"
 #include "platform/file_system.h"
 #include "platform/registry_text.h"
 #include "platform/security.h"
@@ -21,6 +21,7 @@
 #include "script/host_win32.h"
 #include "script/interpreter.h"
 #include "script/path_text.h"
+#include "script/progress_publishing.h"
 #include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
@@ -45,6 +46,7 @@ DispatchTable makeDispatchTable() {
   table.add(localizationCommands());
   table.add(variableCommands());
   table.add(componentCommands());
+  table.add(mediaCommands());
   return table;
 }
 
@@ -115,10 +117,6 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   // clear is named after the product code it settled on.
   services.clearResumeEntries = [&instance] {
     clearResumeEntries(instance.identity().productCode);
-  };
-  services.publishProgress = [&variables](const std::string& text, long long minimum,
-                                          long long maximum, long long position) {
-    PublishProgress(variables, text, minimum, maximum, position);
   };
   services.log = &logSink;
   services.seedPreInitializationVariables = [&](TVariableManager& store) {

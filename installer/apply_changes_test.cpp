@@ -65,6 +65,7 @@ class CurrentDialog : public ProgressDialogs {
     return false;
   }
   bool hasCurrentDialog() const override { return current; }
+  bool progressWindowOpen() const override { return false; }
   void startInstallerProgress(std::function<void()> start) override { start(); }
   void endInstallerProgress() override {}
   bool current = true;

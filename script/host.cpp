@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "script/worker_runner.h"
+
 namespace brennic {
 
 namespace {
@@ -31,6 +33,13 @@ std::int64_t HeadlessHost::now() const {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+
+void HeadlessHost::waitStep(const Worker& worker,
+                            std::optional<std::chrono::milliseconds> timeout) {
+  ++workerWaitSteps;
+  if (onWaitStep && onWaitStep()) return;
+  worker.waitFor(timeout);
 }
 
 std::string HeadlessHost::dateText(std::int64_t seconds) const { return format(seconds, "%x"); }

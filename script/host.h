@@ -3,13 +3,18 @@
 // host pumps real window messages and shows real message boxes; the headless
 // host serves native tests, fuzzing and silent runs without any window.
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brennic {
+
+class Worker;
 
 enum class MessageBoxIcon { kNone, kError, kWarning, kInformation, kQuestion };
 
@@ -25,10 +30,11 @@ class Host {
   virtual void showMessage(std::string_view text, std::string_view caption,
                            MessageBoxIcon icon) = 0;
 
-  // True while a non-modal dialog (the progress window) is on screen.
-  [[nodiscard]] virtual bool progressWindowOpen() const = 0;
-  // True after the user confirmed a cancel in the progress dialog.
-  [[nodiscard]] virtual bool cancelRequested() const = 0;
+  // One step of waiting for |worker| (script/worker_runner.h): handles one
+  // window message, waiting for one when none is queued, and returns without
+  // one as soon as the worker ends or wakes the wait, or |timeout| passes
+  // (nullopt: no timeout).
+  virtual void waitStep(const Worker& worker, std::optional<std::chrono::milliseconds> timeout) = 0;
 
   // Seconds since the epoch; the date and time texts follow the user's short
   // date and long time formats.
@@ -49,11 +55,12 @@ class HeadlessHost : public Host {
 
   void processPendingMessages() override { ++pumpCount; }
   void handleOneMessage() override { ++waitCount; }
+  // Asks |onWaitStep| for a message first; without one it blocks on the
+  // worker alone.
+  void waitStep(const Worker& worker, std::optional<std::chrono::milliseconds> timeout) override;
   void showMessage(std::string_view text, std::string_view caption, MessageBoxIcon icon) override {
     messages.push_back({std::string(text), std::string(caption), icon});
   }
-  [[nodiscard]] bool progressWindowOpen() const override { return progressWindow; }
-  [[nodiscard]] bool cancelRequested() const override { return cancel; }
   [[nodiscard]] std::int64_t now() const override;
   [[nodiscard]] std::string dateText(std::int64_t seconds) const override;
   [[nodiscard]] std::string timeText(std::int64_t seconds) const override;
@@ -61,8 +68,11 @@ class HeadlessHost : public Host {
   std::vector<ShownMessage> messages;
   int pumpCount = 0;
   int waitCount = 0;
-  bool progressWindow = false;
-  bool cancel = false;
+  int workerWaitSteps = 0;
+  // Stands in for the window messages of a worker wait (a click on Cancel,
+  // for one); runs on the waiting thread. Returns true when it handled one,
+  // which ends the step as a real message does; false for an empty queue.
+  std::function<bool()> onWaitStep;
   // When set, now() returns it instead of the real time.
   std::int64_t fixedTime = -1;
 };

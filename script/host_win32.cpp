@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "script/worker_runner.h"
+#include "script/worker_thread_win32.h"
+
 namespace brennic {
 
 namespace {
@@ -42,31 +45,53 @@ UINT iconFlag(MessageBoxIcon icon) {
   return 0;
 }
 
+enum class QueuedMessage { kHandled, kNone, kQuit };
+
+// Handles the next queued message. The quit request is left on the queue for
+// the loop that owns the application.
+QueuedMessage handleQueuedMessage() {
+  MSG message;
+  if (!::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return QueuedMessage::kNone;
+  if (message.message == WM_QUIT) {
+    ::PostQuitMessage(static_cast<int>(message.wParam));
+    return QueuedMessage::kQuit;
+  }
+  dispatchMessage(message);
+  return QueuedMessage::kHandled;
+}
+
 }  // namespace
 
 void Win32Host::processPendingMessages() {
-  MSG message;
-  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // Leave the quit request for the loop that owns the application.
-      ::PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    dispatchMessage(message);
+  while (handleQueuedMessage() == QueuedMessage::kHandled) {
   }
 }
 
 void Win32Host::handleOneMessage() {
   MSG message;
-  if (!::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    ::WaitMessage();
-    if (!::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;
+  if (!::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) ::WaitMessage();
+  (void)handleQueuedMessage();
+}
+
+void Win32Host::waitStep(const Worker& worker, std::optional<std::chrono::milliseconds> timeout) {
+  const WorkerWaitHandles handles = waitHandlesOf(worker.thread());
+  const HANDLE objects[] = {handles.thread, handles.wake};
+  // A queued message comes first, so a worker that wakes the wait again and
+  // again cannot starve the windows.
+  switch (handleQueuedMessage()) {
+    case QueuedMessage::kHandled:
+      return;
+    case QueuedMessage::kQuit:
+      // The queue answers at once while the quit request stands: wait for
+      // the worker alone.
+      ::WaitForMultipleObjects(2, objects, FALSE, waitMilliseconds(timeout));
+      return;
+    case QueuedMessage::kNone:
+      break;
   }
-  if (message.message == WM_QUIT) {
-    ::PostQuitMessage(static_cast<int>(message.wParam));
-    return;
-  }
-  dispatchMessage(message);
+  const DWORD signalled = ::MsgWaitForMultipleObjectsEx(2, objects, waitMilliseconds(timeout),
+                                                        QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  if (signalled == WAIT_OBJECT_0 + 2) (void)handleQueuedMessage();
 }
 
 void Win32Host::showMessage(std::string_view text, std::string_view caption, MessageBoxIcon icon) {
@@ -74,10 +99,6 @@ void Win32Host::showMessage(std::string_view text, std::string_view caption, Mes
   const std::string title(caption);
   ::MessageBoxA(nullptr, body.c_str(), title.c_str(), MB_OK | iconFlag(icon));
 }
-
-bool Win32Host::progressWindowOpen() const { return progressWindow && progressWindow(); }
-
-bool Win32Host::cancelRequested() const { return cancel && cancel(); }
 
 std::int64_t Win32Host::now() const {
   FILETIME utc;

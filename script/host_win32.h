@@ -1,10 +1,6 @@
 #pragma once
 // The host of a real Windows run: window messages of the calling thread,
-// message boxes without owner, the user's date and time formats. Whether a
-// progress window is open and whether the user cancelled belong to the dialog
-// runtime, which installs them as functions.
-
-#include <functional>
+// message boxes without owner, the user's date and time formats.
 
 #include "script/host.h"
 
@@ -15,14 +11,12 @@ class Win32Host final : public Host {
   void processPendingMessages() override;
   void handleOneMessage() override;
   void showMessage(std::string_view text, std::string_view caption, MessageBoxIcon icon) override;
-  [[nodiscard]] bool progressWindowOpen() const override;
-  [[nodiscard]] bool cancelRequested() const override;
+  // Watches the worker's thread, its wake-up event and the message queue at
+  // once: a worker that ends or publishes ends the step without polling.
+  void waitStep(const Worker& worker, std::optional<std::chrono::milliseconds> timeout) override;
   [[nodiscard]] std::int64_t now() const override;
   [[nodiscard]] std::string dateText(std::int64_t seconds) const override;
   [[nodiscard]] std::string timeText(std::int64_t seconds) const override;
-
-  std::function<bool()> progressWindow;
-  std::function<bool()> cancel;
 };
 
 }  // namespace brennic

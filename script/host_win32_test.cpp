@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <future>
+#include <memory>
 #include <string>
+
+#include "script/worker_runner.h"
 
 namespace brennic {
 namespace {
@@ -29,10 +33,6 @@ TEST(Win32Host, DateAndTimeFollowTheUserFormats) {
 
 TEST(Win32Host, PendingMessagesAreDispatchedWithoutWaiting) {
   Win32Host host;
-  EXPECT_FALSE(host.progressWindowOpen());
-  EXPECT_FALSE(host.cancelRequested());
-  host.cancel = [] { return true; };
-  EXPECT_TRUE(host.cancelRequested());
   // A thread message posted to ourselves is taken off the queue.
   PostThreadMessageA(GetCurrentThreadId(), WM_USER + 7, 0, 0);
   host.processPendingMessages();
@@ -41,6 +41,38 @@ TEST(Win32Host, PendingMessagesAreDispatchedWithoutWaiting) {
   PostThreadMessageA(GetCurrentThreadId(), WM_USER + 8, 0, 0);
   host.handleOneMessage();  // one is queued: returns without blocking
   EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_USER + 8, WM_USER + 8, PM_NOREMOVE));
+}
+
+// Each step ends for one reason: a queued message (handled), the worker's
+// wake-up, the worker's end, or the timeout.
+TEST(Win32Host, AWorkerWaitStepEndsOnAMessageAWakeUpOrTheWorkersEnd) {
+  Win32Host host;
+  auto wake = std::make_shared<std::promise<void>>();
+  auto release = std::make_shared<std::promise<void>>();
+  Worker worker(
+      [waking = wake->get_future().share(),
+       released = release->get_future().share()](WorkerControl& control) {
+        waking.wait();
+        control.wake();
+        released.wait();
+      },
+      nullptr);
+
+  PostThreadMessageA(GetCurrentThreadId(), WM_USER + 9, 0, 0);
+  host.waitStep(worker, std::nullopt);
+  MSG message;
+  EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_USER + 9, WM_USER + 9, PM_NOREMOVE));
+
+  host.waitStep(worker, std::chrono::milliseconds(1));  // nothing happens: the timeout ends it
+  EXPECT_FALSE(worker.ended());
+
+  wake->set_value();
+  host.waitStep(worker, std::nullopt);  // the wake-up alone ends it
+  EXPECT_FALSE(worker.ended());
+
+  release->set_value();
+  while (!worker.ended()) host.waitStep(worker, std::nullopt);
+  EXPECT_EQ(worker.result().end, WorkerEnd::kCompleted);
 }
 
 }  // namespace

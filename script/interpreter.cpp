@@ -9,6 +9,8 @@
 #include "script/dispatch_table.h"
 #include "script/host.h"
 #include "script/integer_text.h"
+#include "script/progress_dialogs.h"
+#include "script/progress_publishing.h"
 #include "script/run_context.h"
 #include "script/text_case.h"
 #include "script/validation.h"
@@ -85,7 +87,9 @@ class Interpreter final : public ScriptControl {
         variables_(run.variables()),
         dispatch_(dispatch),
         host_(host),
-        services_(services) {}
+        services_(services),
+        progress_(run.state<ProgressState>()),
+        dialogs_(run.state<ProgressDialogsLink>()) {}
 
   RunResult run(const std::string& installerDatabasePath);
 
@@ -133,6 +137,10 @@ class Interpreter final : public ScriptControl {
   const DispatchTable& dispatch_;
   Host& host_;
   const InterpreterServices& services_;
+  // The progress protocol's per-run states, looked up once: every line reads
+  // them.
+  ProgressState& progress_;
+  ProgressDialogsLink& dialogs_;
 
   std::vector<LineInfo> lines_;
   std::unordered_map<std::string, std::size_t> labels_;
@@ -280,7 +288,8 @@ void Interpreter::runCycles() {
     if (!chooseLine(line)) continue;
     if (lines_[line].disabled) continue;  // only the last line gets here
 
-    SetVariable(variables_, "ABORT", BoolText(host_.cancelRequested()), kContextCancelState);
+    SetVariable(variables_, "ABORT", BoolText(CancelRequested(progress_) == -1),
+                kContextCancelState);
     publishProgressIfChanged();
     execute(line);
   }
@@ -316,16 +325,16 @@ void Interpreter::refreshBeforeLine() {
   call(services_.refreshInstanceLinks);
 }
 
+// Runs before every line while a progress window is open, so an unchanged
+// progress costs two reads and no write: the dialog redraws only on a change.
 void Interpreter::publishProgressIfChanged() {
-  if (!host_.progressWindowOpen()) return;
+  if (!dialogs_.dialogs->progressWindowOpen()) return;
   std::string text = GetVariable(variables_, "PROGRESSTEXT");
   const std::int32_t position = requireInteger32(GetVariable(variables_, "PROGRESS"));
   if (text == progressText_ && position == progressPosition_) return;
   progressText_ = std::move(text);
   progressPosition_ = position;
-  if (services_.publishProgress) {
-    services_.publishProgress(progressText_, 0, 100, progressPosition_);
-  }
+  PublishProgress(variables_, progressText_, 0, 100, progressPosition_);
   if (!settings_.silent) host_.handleOneMessage();
 }
 

@@ -71,10 +71,6 @@ struct InterpreterServices {
   std::function<void()> checkCacheOverride;
   std::function<void()> checkLanguageChange;
   std::function<void()> refreshInstanceLinks;
-  // Writes the progress variables the progress dialog shows at its next tick.
-  std::function<void(const std::string& text, long long minimum, long long maximum,
-                     long long position)>
-      publishProgress;
 
   // Around handlers flagged kUses64BitView while 64-bit mode is on.
   std::function<bool()> is64BitMode;

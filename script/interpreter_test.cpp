@@ -11,6 +11,7 @@
 
 #include "script/dispatch_table.h"
 #include "script/host.h"
+#include "script/recording_progress_dialogs.h"
 #include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
@@ -435,7 +436,7 @@ TEST_F(InterpreterTest, EachLineRefreshesTheLiveState) {
   std::vector<LiveSettings> changes;
   services.liveSettingsChanged = [&](const LiveSettings& s) { changes.push_back(s); };
   host.fixedTime = 86400 * 365;
-  host.cancel = true;
+  context.state<ProgressState>().cancelFlag = true;
   const RunResult result = run({trace("$DATE$|$TIME$|$ABORT$"), set("TITLE", "Norla"),
                                 set("LOGGED", "c:\\setup.log"), trace("x")});
   EXPECT_EQ(result.outcome, RunOutcome::kCompleted);
@@ -457,22 +458,21 @@ TEST_F(InterpreterTest, WindowMessagesAreHandledEvery314Lines) {
 }
 
 TEST_F(InterpreterTest, ProgressIsPublishedOnChangeAndMustBeAnInteger) {
-  std::vector<std::string> published;
-  services.publishProgress = [&](const std::string& text, long long min, long long max,
-                                 long long pos) {
-    published.push_back(text + " " + std::to_string(min) + "-" + std::to_string(max) + " " +
-                        std::to_string(pos));
-  };
+  RecordingProgressDialogs window;
+  window.windowOpen = true;
+  context.state<ProgressDialogsLink>().dialogs = &window;
   services.seedInitializationVariables = [](TVariableManager& v) {
     SetVariable(v, "PROGRESS", "0", kContextInitialization);
     SetVariable(v, "PROGRESSTEXT", "", kContextInitialization);
   };
-  host.progressWindow = true;
-  RunResult result = run({set("PROGRESS", "0"), set("PROGRESSTEXT", "Copying"), trace("a"),
-                          set("PROGRESS", "40"), trace("b"), set("PROGRESS", "forty"), trace("c")});
+  const std::string published = "$ZETH_thProgressText$ $ZETH_thMin$-$ZETH_thMax$ $ZETH_thProgress$";
+  RunResult result =
+      run({set("PROGRESS", "0"), set("PROGRESSTEXT", "Copying"), trace(published),
+           set("PROGRESS", "40"), trace(published), set("PROGRESS", "forty"), trace("c")});
   EXPECT_EQ(result.outcome, RunOutcome::kRuntimeError);
   EXPECT_EQ(result.errorLine, 7u);  // the line after the bad value
-  EXPECT_EQ(published, (std::vector<std::string>{"Copying 0-100 0", "Copying 0-100 40"}));
+  EXPECT_EQ(state.trace, (Trace{"Copying 0-100 0", "Copying 0-100 40"}));
+  // One window message after each of the two publications.
   EXPECT_EQ(host.waitCount, 2);
 }
 

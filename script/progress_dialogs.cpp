@@ -10,6 +10,7 @@ class HeadlessProgressDialogs final : public ProgressDialogs {
     return false;
   }
   [[nodiscard]] bool hasCurrentDialog() const override { return false; }
+  [[nodiscard]] bool progressWindowOpen() const override { return false; }
   void startInstallerProgress(std::function<void()> startInstaller) override { startInstaller(); }
   void endInstallerProgress() override {}
 };

@@ -17,6 +17,7 @@
 #include "script/handler_context.h"
 #include "script/host.h"
 #include "script/interpreter.h"
+#include "script/recording_progress_dialogs.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
 
@@ -123,10 +124,12 @@ RunOutput runTagged(const std::string& tag, const std::string& other, int multip
   RunContext run;
   run.emplace<MeetingPoint>(&meeting);
   RunOutput output;
-  run.state<ProgressDisplay>().show = [&output](const std::string& text, long long) {
-    output.progress.push_back(text);
-  };
+  RecordingProgressDialogs dialogs;
+  run.state<ProgressDialogsLink>().dialogs = &dialogs;
   output.result = RunScript(script, run, dispatch, host, services, "x.msi");
+  for (const RecordingProgressDialogs::Update& update : dialogs.updates) {
+    output.progress.push_back(update.text);
+  }
   output.own = GetVariable(run.variables(), "OWN");
   output.count = GetVariable(run.variables(), "COUNT");
   output.random = GetVariable(run.variables(), "R");

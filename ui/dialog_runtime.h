@@ -95,6 +95,7 @@ class DialogRuntime final : public ProgressDialogs {
   bool updateProgressDialog(std::string_view text, bool publishCancel, std::int64_t minimum,
                             std::int64_t maximum, std::int64_t position) override;
   [[nodiscard]] bool hasCurrentDialog() const override;
+  [[nodiscard]] bool progressWindowOpen() const override { return nonModalDialogOnScreen(); }
   void startInstallerProgress(std::function<void()> startInstaller) override;
   void endInstallerProgress() override;
 

@@ -10,6 +10,7 @@
 #include "script/handler_context.h"
 #include "script/integer_text.h"
 #include "script/path_text.h"
+#include "script/progress_dialogs.h"
 #include "script/run_context.h"
 #include "script/text_case.h"
 #include "script/variable_manager.h"
@@ -40,6 +41,16 @@ std::string normalisedParameter(const HandlerContext& context, int k) {
 
 bool flagParameter(const HandlerContext& context, int k) { return IsTrue(context.parameter(k)); }
 
+// A script that drives a progress page sets PROGRESS and PROGRESSTEXT: the
+// current dialog shows them at once, as it shows a worker's progress.
+void showScriptProgress(const HandlerContext& context) {
+  const std::int32_t position = requireInteger32(GetVariable(context.variables(), "PROGRESS"));
+  const std::string text = GetVariable(context.variables(), "PROGRESSTEXT");
+  const WorkerActiveScope active(context.run().state<ProgressState>());
+  context.run().state<ProgressDialogsLink>().dialogs->updateProgressDialog(text, false, 0, 100,
+                                                                           position);
+}
+
 // 1 target name (raw, "$NAME$" allowed, optional "$ZETH$ZETH$" + "TRUE" to
 // remember it), 2 value (expanded, translated slot 1). Writes the target.
 void setVariableCommand(HandlerContext& context) {
@@ -59,13 +70,8 @@ void setVariableCommand(HandlerContext& context) {
   context.setResult(name, value);
   if (remembered) context.run().state<RememberedVariables>().add(name);
 
-  const std::string upper = toUpperSystem(name);
-  if (upper == "PROGRESS" || upper == "PROGRESSTEXT") {
-    const std::int32_t position = requireInteger32(GetVariable(context.variables(), "PROGRESS"));
-    const ProgressDisplay* display = context.run().find<ProgressDisplay>();
-    if (display != nullptr && display->show) {
-      display->show(GetVariable(context.variables(), "PROGRESSTEXT"), position);
-    }
+  if (equalsIgnoringAsciiCase(name, "PROGRESS") || equalsIgnoringAsciiCase(name, "PROGRESSTEXT")) {
+    showScriptProgress(context);
   }
 }
 

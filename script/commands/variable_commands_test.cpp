@@ -8,6 +8,7 @@
 #include "script/commands/remembered_variables.h"
 #include "script/handler_context.h"
 #include "script/host.h"
+#include "script/recording_progress_dialogs.h"
 #include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
@@ -79,15 +80,21 @@ TEST_F(VariableCommandsTest, SetVariableTranslatesOnlyWithALanguage) {
 }
 
 TEST_F(VariableCommandsTest, SetVariableOfProgressShowsItAtOnce) {
-  std::vector<std::pair<std::string, long long>> shown;
-  runContext.state<ProgressDisplay>().show = [&](const std::string& text, long long position) {
-    shown.emplace_back(text, position);
-  };
+  const ProgressState& progress = runContext.state<ProgressState>();
+  RecordingProgressDialogs dialogs(&progress);
+  runContext.state<ProgressDialogsLink>().dialogs = &dialogs;
   run("Set Variable", {"PROGRESS", "40"});
   run("Set Variable", {"progresstext", "Copying"});
   run("Set Variable", {"OTHER", "x"});
-  EXPECT_EQ(shown, (std::vector<std::pair<std::string, long long>>{{"", 40}, {"Copying", 40}}));
+  // Shown as a worker's progress: the worker-active flag stands during the
+  // call only; the cancel flag is not published.
+  using Update = RecordingProgressDialogs::Update;
+  EXPECT_EQ(dialogs.updates, (std::vector<Update>{{"", false, 0, 100, 40, true},
+                                                  {"Copying", false, 0, 100, 40, true}}));
+  EXPECT_FALSE(progress.workerActive);
   EXPECT_THROW(run("Set Variable", {"PROGRESS", "half"}), ScriptRuntimeError);
+  EXPECT_EQ(dialogs.updates.size(), 2u);
+  EXPECT_FALSE(progress.workerActive);
 }
 
 TEST_F(VariableCommandsTest, ParseStringWritesNamedResultsOnly) {

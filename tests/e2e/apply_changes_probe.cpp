@@ -47,6 +47,7 @@ class SilentCurrentDialog final : public ProgressDialogs {
     return false;
   }
   [[nodiscard]] bool hasCurrentDialog() const override { return true; }
+  [[nodiscard]] bool progressWindowOpen() const override { return false; }
   void startInstallerProgress(std::function<void()> startInstaller) override { startInstaller(); }
   void endInstallerProgress() override {}
 };

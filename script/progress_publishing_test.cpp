@@ -1,4 +1,4 @@
-#include "engine/progress_publishing.h"
+#include "script/progress_publishing.h"
 
 #include <gtest/gtest.h>
 
