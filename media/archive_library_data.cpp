@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "media/archive_library.h"
-#include "script/pe_image.h"
+#include "platform/pe_image.h"
 
 namespace brennic {
 
@@ -18,7 +18,7 @@ std::optional<std::string> archiveLibraryAppendedData(const std::string& engineF
   std::ifstream in(std::filesystem::path(folder + "vek.lib"), std::ios::binary);
   if (!in) return std::nullopt;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const auto appended = appendedData(bytes);
+  const auto appended = platform::appendedData(bytes);
   if (!appended) return std::nullopt;
   return std::string(*appended);
 }
