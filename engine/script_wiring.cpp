@@ -6,8 +6,7 @@
 #include "engine/progress_publishing.h"
 #include "instances/instance_bootstrap.h"
 #include "instances/instance_system_win32.h"
-#include "localization/message_table.h"
-#include "localization/script_localization.h"
+#include "localization/localization_wiring.h"
 #include "localization/wizard_caption.h"
 #include "platform/file_system.h"
 #include "platform/registry_text.h"
@@ -39,7 +38,6 @@ class TraceLogAdapter final : public TraceLogSink {
 
 DispatchTable makeDispatchTable() {
   DispatchTable table;
-  table.add(localizationCommands());
   table.add(variableCommands());
   return table;
 }
@@ -90,6 +88,7 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
 
   InterpreterServices services;
   wireSystemCommands(dispatch, services);
+  wireLocalization(dispatch, services, variables, script);
 
   const Win32InstanceSystem instanceSystem;
   InstanceBootstrap instance(instanceSystem, bootstrapSettings(script, values));
@@ -116,12 +115,6 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
     log.setPath(settings.logPath);
     variables.setSilent(settings.silent);
     SetCaptionState(settings.captionTitle, settings.logoFlag);
-  };
-  services.messageText = [](int number) { return messageText(number); };
-  services.wizardCaption = [] { return WizardCaption(); };
-  services.checkLanguageChange = [&] { CheckLanguageChange(variables, script); };
-  services.translate = [&script](std::size_t line, std::string_view text, int slot) {
-    return TranslateLineText(script, line, text, slot);
   };
 
   const RunResult result =
