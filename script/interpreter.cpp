@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "script/compiled_script.h"
 #include "script/condition.h"
@@ -114,6 +115,7 @@ class Interpreter final : public ScriptControl {
   bool stepWizard(std::size_t& line);
   void execute(std::size_t line);
   void callHandler(std::size_t line);
+  void notePassedOver(std::size_t line);
 
   void executeIf(std::size_t line);
   [[nodiscard]] bool evaluateCondition(std::size_t line) const;
@@ -136,6 +138,7 @@ class Interpreter final : public ScriptControl {
 
   std::vector<LineInfo> lines_;
   std::unordered_map<std::string, std::size_t> labels_;
+  std::unordered_set<std::string> passedOver_;  // command names without handler seen so far
 
   std::size_t position_ = 0;  // lines consumed; the current line is position_ - 1
   std::size_t branchDepth_ = 0;
@@ -519,7 +522,10 @@ void Interpreter::execute(std::size_t line) {
 
 void Interpreter::callHandler(std::size_t line) {
   const CommandEntry* entry = lines_[line].entry;
-  if (entry == nullptr || entry->handler == nullptr) return;  // unknown names do nothing
+  if (entry == nullptr || entry->handler == nullptr) {
+    notePassedOver(line);
+    return;
+  }
   HandlerContext context(script_, run_, *this, line);
   const bool switchViews = (static_cast<std::uint32_t>(entry->flags) &
                             static_cast<std::uint32_t>(CommandFlag::kUses64BitView)) != 0 &&
@@ -536,6 +542,15 @@ void Interpreter::callHandler(std::size_t line) {
   services_.set64BitViews(true);
   ViewGuard guard{services_.set64BitViews};
   entry->handler(context);
+}
+
+// A name no handler knows does nothing. The trace log names it once per run,
+// so a script that relies on a command this engine lacks shows it.
+void Interpreter::notePassedOver(std::size_t line) {
+  const std::string& command = script_.command(line);
+  if (passedOver_.insert(command).second) {
+    log("    No handler for \"" + command + "\": its lines are passed over");
+  }
 }
 
 void Interpreter::reportDialogResult(DialogResult result) {
