@@ -36,12 +36,6 @@ class TraceLogAdapter final : public TraceLogSink {
   TraceLog& log_;
 };
 
-DispatchTable makeDispatchTable() {
-  DispatchTable table;
-  table.add(variableCommands());
-  return table;
-}
-
 PredefinedValues predefinedValues(const CompiledScript& script, const StartupValues& values,
                                   const Host& host) {
   PredefinedValues predefined;
@@ -76,22 +70,35 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   return settings;
 }
 
-ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
-  RunContext run;
-  TVariableManager& variables = run.variables();
-  variables.setRunSettings({values.commandLine.silent, values.commandLine.overrides});
+}  // namespace
 
-  Win32Host host;
-  DispatchTable dispatch = makeDispatchTable();
-  const PredefinedValues predefined = predefinedValues(script, values, host);
-  TraceLogAdapter logSink(log);
+struct ScriptWiring::Parts {
+  Parts(TraceLog& log, const CompiledScript& script, const StartupValues& values, const Host& host)
+      : predefined(predefinedValues(script, values, host)),
+        logSink(log),
+        instance(instanceSystem, bootstrapSettings(script, values)) {}
 
+  DispatchTable dispatch;
+  const PredefinedValues predefined;
+  TraceLogAdapter logSink;
+  const Win32InstanceSystem instanceSystem;
+  InstanceBootstrap instance;
   InterpreterServices services;
+};
+
+ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const StartupValues& values,
+                           RunContext& run, const Host& host)
+    : parts_(std::make_unique<Parts>(log, script, values, host)) {
+  TVariableManager& variables = run.variables();
+  DispatchTable& dispatch = parts_->dispatch;
+  InterpreterServices& services = parts_->services;
+  InstanceBootstrap& instance = parts_->instance;
+  const PredefinedValues& predefined = parts_->predefined;
+
+  dispatch.add(variableCommands());
   wireSystemCommands(dispatch, services);
   wireLocalization(dispatch, services, variables, script);
 
-  const Win32InstanceSystem instanceSystem;
-  InstanceBootstrap instance(instanceSystem, bootstrapSettings(script, values));
   attachInstanceBootstrap(instance, variables, services);
   // The bootstrap may take the identity from the cache, so the entry to
   // clear is named after the product code it settled on.
@@ -102,23 +109,37 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
                                           long long maximum, long long position) {
     PublishProgress(variables, text, minimum, maximum, position);
   };
-  services.log = &logSink;
-  services.seedPreInitializationVariables = [&](TVariableManager& store) {
+  services.log = &parts_->logSink;
+  services.seedPreInitializationVariables = [&predefined](TVariableManager& store) {
     seedPreInitializationVariables(store, predefined);
   };
-  services.seedInitializationVariables = [&](TVariableManager& store) {
+  services.seedInitializationVariables = [&predefined](TVariableManager& store) {
     seedInitializationVariables(store, predefined);
   };
   services.fileExists = [](const std::string& path) { return platform::fileExists(path); };
   services.commandLineOverrides = values.commandLine.overrides;
-  services.liveSettingsChanged = [&](const LiveSettings& settings) {
+  services.liveSettingsChanged = [&log, &variables](const LiveSettings& settings) {
     log.setPath(settings.logPath);
     variables.setSilent(settings.silent);
     SetCaptionState(settings.captionTitle, settings.logoFlag);
   };
+}
 
-  const RunResult result =
-      RunScript(script, run, dispatch, host, services, values.installerDatabasePath);
+ScriptWiring::~ScriptWiring() = default;
+
+const DispatchTable& ScriptWiring::dispatch() const { return parts_->dispatch; }
+
+const InterpreterServices& ScriptWiring::services() const { return parts_->services; }
+
+namespace {
+
+ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
+  RunContext run;
+  run.variables().setRunSettings({values.commandLine.silent, values.commandLine.overrides});
+  Win32Host host;
+  const ScriptWiring wiring(log, script, values, run, host);
+  const RunResult result = RunScript(script, run, wiring.dispatch(), host, wiring.services(),
+                                     values.installerDatabasePath);
   ScriptRunEnd end;
   end.exitCode = result.exitCode.value_or(0);
   if (result.outcome == RunOutcome::kValidationFailed) {
