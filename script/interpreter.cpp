@@ -106,7 +106,17 @@ class Interpreter final : public ScriptControl {
     if (hook) hook();
   }
 
+  [[nodiscard]] std::optional<RunResult> validate() const;
+  void startStore();
   void prepareLines();
+  void resolveJumps();
+  [[nodiscard]] bool databasePresent(const std::string& installerDatabasePath) const;
+  bool initialize();
+  void applyCommandLineOverrides();
+  [[nodiscard]] static RunResult endedEarly(RunOutcome outcome);
+  RunResult endAfterRuntimeError(const ScriptError& error);
+  RunResult endNormally();
+
   void runCycles();
   void refreshBeforeLine();
   void publishProgressIfChanged();
@@ -157,6 +167,60 @@ class Interpreter final : public ScriptControl {
   std::int32_t progressPosition_ = 0;
 };
 
+RunResult Interpreter::run(const std::string& installerDatabasePath) {
+  // Set-up before the first line: errors here are start-up's (rethrown).
+  log("    <Variables>");
+  call(services_.reset64BitMode);
+  log("    </Variables>");
+  if (std::optional<RunResult> failure = validate()) return *std::move(failure);
+  startStore();
+  prepareLines();
+  if (!databasePresent(installerDatabasePath)) return endedEarly(RunOutcome::kNoDatabase);
+
+  log("    <zeth>");
+  try {
+    position_ = 0;
+    if (!initialize()) {
+      exitScript();
+      return endedEarly(RunOutcome::kLanguageCancelled);
+    }
+    runCycles();
+  } catch (const ScriptError& error) {
+    return endAfterRuntimeError(error);
+  }
+  return endNormally();
+}
+
+// The reason and line of a script that fails validation; none when it passes.
+std::optional<RunResult> Interpreter::validate() const {
+  log("    <CompileScript>");
+  const ScriptValidationResult validation = ValidateScript(script_);
+  if (validation) {
+    log("    </CompileScript>");
+    return std::nullopt;
+  }
+  RunResult result;
+  result.outcome = RunOutcome::kValidationFailed;
+  if (validation.line != ScriptValidationResult::kWholeScript) {
+    result.errorLine = validation.line + 1;
+  }
+  result.errorText = validation.reason;
+  log(validationFailureLine(result));
+  return result;
+}
+
+// An empty store with the values every run starts from, and the bootstrap.
+void Interpreter::startStore() {
+  variables_.Clear();
+  call(services_.clearComponentLists);
+  if (services_.seedPreInitializationVariables) {
+    services_.seedPreInitializationVariables(variables_);
+  }
+  log("    <BootStrap>");
+  call(services_.bootstrap);
+  log("    </BootStrap>");
+}
+
 void Interpreter::prepareLines() {
   const std::size_t count = script_.lineCount();
   lines_.resize(count);
@@ -169,38 +233,11 @@ void Interpreter::prepareLines() {
       info.entry = dispatch_.find(command, script_.sections().plugins);
     }
   }
+  resolveJumps();
 }
 
-RunResult Interpreter::run(const std::string& installerDatabasePath) {
-  RunResult result;
-  // Set-up before the first line: errors here are start-up's (rethrown).
-  log("    <Variables>");
-  call(services_.reset64BitMode);
-  log("    </Variables>");
-
-  log("    <CompileScript>");
-  if (const ScriptValidationResult validation = ValidateScript(script_); !validation) {
-    result.outcome = RunOutcome::kValidationFailed;
-    if (validation.line != ScriptValidationResult::kWholeScript) {
-      result.errorLine = validation.line + 1;
-    }
-    result.errorText = validation.reason;
-    log(validationFailureLine(result));
-    return result;
-  }
-  log("    </CompileScript>");
-
-  variables_.Clear();
-  call(services_.clearComponentLists);
-  if (services_.seedPreInitializationVariables) {
-    services_.seedPreInitializationVariables(variables_);
-  }
-
-  log("    <BootStrap>");
-  call(services_.bootstrap);
-  log("    </BootStrap>");
-
-  prepareLines();
+// Labels match without regard to letter case; the first of equal labels wins.
+void Interpreter::resolveJumps() {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].kind == LineKind::kLabel) {
       labels_.try_emplace(upperAscii(script_.parameter(i, 1)), i);
@@ -215,55 +252,65 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
       // A malformed line fails when it runs, as a runtime error of that line.
     }
   }
+}
 
-  if (services_.fileExists) {
-    std::string patchPath = installerDatabasePath;
-    if (patchPath.size() >= 4) patchPath.replace(patchPath.size() - 4, 4, ".msp");
-    if (!services_.fileExists(installerDatabasePath) && !services_.fileExists(patchPath)) {
-      result.outcome = RunOutcome::kNoDatabase;
-      return result;
+// The installer database, or a patch file beside it, must be there.
+bool Interpreter::databasePresent(const std::string& installerDatabasePath) const {
+  if (!services_.fileExists) return true;
+  std::string patchPath = installerDatabasePath;
+  if (patchPath.size() >= 4) patchPath.replace(patchPath.size() - 4, 4, ".msp");
+  return services_.fileExists(installerDatabasePath) || services_.fileExists(patchPath);
+}
+
+// The initialization before the first line. False when the user cancelled
+// the language choice.
+bool Interpreter::initialize() {
+  call(services_.definePredefinedComponent);
+  if (services_.seedInitializationVariables) services_.seedInitializationVariables(variables_);
+  call(services_.preparePatchAndMaintenance);
+  call(services_.clearResumeEntries);
+  call(services_.deactivateInstallLines);
+  SetVariable(variables_, "LANGUAGE", "", kContextInitialization);
+  if (services_.chooseLanguage && !services_.chooseLanguage()) return false;
+  applyCommandLineOverrides();
+  return true;
+}
+
+void Interpreter::applyCommandLineOverrides() {
+  const std::vector<std::pair<std::string, std::string>> overrides =
+      services_.commandLineOverrides.empty() ? variables_.runSettings().overrides
+                                             : services_.commandLineOverrides;
+  for (const auto& [name, value] : overrides) {
+    if (VariableExists(variables_, name)) {
+      SetVariable(variables_, name, value, kContextInjectOverride);
+    } else {
+      DefineVariable(variables_, name, value, kContextInjectOverride);
     }
   }
+}
 
-  log("    <zeth>");
+RunResult Interpreter::endedEarly(RunOutcome outcome) {
+  RunResult result;
+  result.outcome = outcome;
+  return result;
+}
+
+RunResult Interpreter::endAfterRuntimeError(const ScriptError& error) {
+  RunResult result;
+  result.outcome = RunOutcome::kRuntimeError;
+  result.errorLine = position_;
+  result.errorText = error.what();
   try {
-    position_ = 0;
-    call(services_.definePredefinedComponent);
-    if (services_.seedInitializationVariables) services_.seedInitializationVariables(variables_);
-    call(services_.preparePatchAndMaintenance);
-    call(services_.clearResumeEntries);
-    call(services_.deactivateInstallLines);
-    SetVariable(variables_, "LANGUAGE", "", kContextInitialization);
-    if (services_.chooseLanguage && !services_.chooseLanguage()) {
-      exitScript();
-      result.outcome = RunOutcome::kLanguageCancelled;
-      return result;
-    }
-    const std::vector<std::pair<std::string, std::string>> overrides =
-        services_.commandLineOverrides.empty() ? variables_.runSettings().overrides
-                                               : services_.commandLineOverrides;
-    for (const auto& [name, value] : overrides) {
-      if (VariableExists(variables_, name)) {
-        SetVariable(variables_, name, value, kContextInjectOverride);
-      } else {
-        DefineVariable(variables_, name, value, kContextInjectOverride);
-      }
-    }
-
-    runCycles();
-  } catch (const ScriptError& error) {
-    result.outcome = RunOutcome::kRuntimeError;
-    result.errorLine = position_;
-    result.errorText = error.what();
-    try {
-      reportRuntimeError(result.errorText);
-    } catch (const std::exception&) {  // a box that cannot be shown does not change the end
-    }
-    exitScript();
-    result.exitCode = exitCode_;
-    return result;
+    reportRuntimeError(result.errorText);
+  } catch (const std::exception&) {  // a box that cannot be shown does not change the end
   }
+  exitScript();
+  result.exitCode = exitCode_;
+  return result;
+}
 
+RunResult Interpreter::endNormally() {
+  RunResult result;
   result.outcome = terminated_ ? RunOutcome::kTerminated : RunOutcome::kCompleted;
   result.exitCode = exitCode_;
   log("    </zeth>");
