@@ -36,8 +36,7 @@ TEST(SizeTextTest, UnitsComeFromTheMessageTable) {
        })) {
     file << line << "\r\n";
   }
-  std::istringstream in(file.str());
-  ASSERT_TRUE(processMessageTable().loadStream(in, ""));
+  ASSERT_TRUE(processMessageTable().loadText(file.str(), ""));
   EXPECT_EQ(SizeText(12), "12 Byte");
   EXPECT_EQ(SizeText(2 * 1048576), "2,048 KByte");
   processMessageTable().reset();

@@ -78,12 +78,7 @@ void Startup::loadEngineTranslation() {
   const std::optional<std::string_view> appended = platform::appendedData(*bytes);
   if (!appended || appended->empty()) return;
   const std::string messageFile = values_.temporaryFolder + kMessageFileName;
-  if (platform::writeFile(messageFile, std::string(*appended))) {
-    // The path is system code page text; the library's path type wants it
-    // decoded, not read as UTF-8.
-    const std::u16string wide = decodeSystemCodePage(messageFile);
-    (void)LoadMessageFile(std::filesystem::path(std::wstring(wide.begin(), wide.end())));
-  }
+  if (platform::writeFile(messageFile, std::string(*appended))) (void)LoadMessageFile(messageFile);
   platform::deleteFile(messageFile);
 }
 

@@ -3,15 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
-#include <string>
+#include <string_view>
 
 #include "localization/message_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   brennic::MessageTable table;
-  const brennic::LoadOutcome outcome = table.loadStream(in, "German");
+  const brennic::LoadOutcome outcome =
+      table.loadText(std::string_view(reinterpret_cast<const char*>(data), size), "German");
   if (table.text(0) != "") std::abort();
   if (!outcome) {
     for (int m = 0; m < brennic::kMessageCount; ++m) {

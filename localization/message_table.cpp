@@ -1,11 +1,12 @@
 #include "localization/message_table.h"
 
-#include <fstream>
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <utility>
 
 #include "localization/language_table.h"
+#include "platform/file_contents.h"
 #include "script/text_case.h"
 
 namespace brennic {
@@ -131,32 +132,39 @@ constexpr BlockRun kBlockRuns[] = {
 
 using Block = std::array<std::string, kTranslationBlockLines>;
 
-// A message file is small; a line longer than this means the file is not one,
-// and reading it stops instead of growing without bound.
+// A message file is small; a line longer than this means the file is not one.
 constexpr std::size_t kMaxLineLength = 64 * 1024;
 
 enum class LineRead { kLine, kEnd, kTooLong };
 
-// One text line without its line end (CR LF or LF).
-LineRead readLine(std::istream& in, std::string& line) {
-  line.clear();
-  if (in.peek() == std::char_traits<char>::eof()) return LineRead::kEnd;
-  for (int c = in.get(); c != std::char_traits<char>::eof() && c != '\n'; c = in.get()) {
-    if (line.size() == kMaxLineLength) return LineRead::kTooLong;
-    line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return LineRead::kLine;
-}
+// Hands out the lines of a file's text one at a time.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : rest_(text) {}
 
-// Reads a whole block; false when the file ends inside it.
-LineRead readBlock(std::istream& in, Block& block) {
-  for (auto& line : block) {
-    LineRead read = readLine(in, line);
-    if (read != LineRead::kLine) return read;
+  // One text line without its line end (CR LF or LF).
+  LineRead readLine(std::string& line) {
+    if (rest_.empty()) return LineRead::kEnd;
+    const std::size_t end = std::min(rest_.find('\n'), rest_.size());
+    if (end > kMaxLineLength) return LineRead::kTooLong;
+    line.assign(rest_.substr(0, end));
+    rest_.remove_prefix(std::min(end + 1, rest_.size()));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return LineRead::kLine;
   }
-  return LineRead::kLine;
-}
+
+  // Reads a whole block; stops where the text ends inside it.
+  LineRead readBlock(Block& block) {
+    for (auto& line : block) {
+      LineRead read = readLine(line);
+      if (read != LineRead::kLine) return read;
+    }
+    return LineRead::kLine;
+  }
+
+ private:
+  std::string_view rest_;
+};
 
 }  // namespace
 
@@ -188,27 +196,27 @@ std::string MessageTable::text(int number) const {
   return texts_[number];
 }
 
-LoadOutcome MessageTable::loadFile(const std::filesystem::path& path,
-                                   std::string_view userLanguageName) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {"cannot open message file " + path.string()};
-  LoadOutcome outcome = loadStream(in, userLanguageName);
-  if (!outcome) outcome.error += ": " + path.string();
+LoadOutcome MessageTable::loadFile(const std::string& path, std::string_view userLanguageName) {
+  const platform::FileContents file = platform::readFileContents(path);
+  if (file.status != platform::FileReadStatus::kRead) return {"cannot open message file " + path};
+  LoadOutcome outcome = loadText(file.bytes, userLanguageName);
+  if (!outcome) outcome.error += ": " + path;
   return outcome;
 }
 
-LoadOutcome MessageTable::loadStream(std::istream& in, std::string_view userLanguageName) {
+LoadOutcome MessageTable::loadText(std::string_view text, std::string_view userLanguageName) {
   // Read everything first, then apply the chosen block in one step: readers
   // on other threads never see half a language.
+  LineReader in(text);
   std::optional<Block> chosen;
   Block block;
-  LineRead read = readBlock(in, block);
+  LineRead read = in.readBlock(block);
   if (read == LineRead::kLine) chosen = block;
   std::string name;
   while (read == LineRead::kLine) {
-    read = readLine(in, name);
+    read = in.readLine(name);
     if (read != LineRead::kLine) break;
-    read = readBlock(in, block);
+    read = in.readBlock(block);
     if (read != LineRead::kLine) break;
     chosen = block;
     if (equalsIgnoringAsciiCase(name, userLanguageName)) break;
@@ -232,7 +240,7 @@ MessageTable& processMessageTable() {
 
 std::string messageText(int number) { return processMessageTable().text(number); }
 
-LoadOutcome LoadMessageFile(const std::filesystem::path& path) {
+LoadOutcome LoadMessageFile(const std::string& path) {
   return processMessageTable().loadFile(path, UserLanguageName());
 }
 

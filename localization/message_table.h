@@ -8,9 +8,7 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <functional>
-#include <iosfwd>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -118,9 +116,10 @@ class MessageTable {
   // cannot be read at all, changes nothing of its own: the table keeps the
   // texts of the last complete block (or its previous texts). Message 0 is
   // never replaced. On failure the table is untouched.
-  LoadOutcome loadFile(const std::filesystem::path& path, std::string_view userLanguageName);
-  // The same for the text of a message file already opened.
-  LoadOutcome loadStream(std::istream& in, std::string_view userLanguageName);
+  // |path| is system code page text.
+  LoadOutcome loadFile(const std::string& path, std::string_view userLanguageName);
+  // The same for the text of a message file already read.
+  LoadOutcome loadText(std::string_view text, std::string_view userLanguageName);
 
   // Back to the English defaults.
   void reset();
@@ -141,6 +140,6 @@ inline std::string GetMessage(int number) { return messageText(number); }
 
 // Loads a message file into the process table, choosing the section of the
 // user's Windows language (LanguageNameOf(LocaleLanguageId(true, false))).
-LoadOutcome LoadMessageFile(const std::filesystem::path& path);
+LoadOutcome LoadMessageFile(const std::string& path);
 
 }  // namespace brennic

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -58,7 +59,7 @@ class MessageFileTest : public ::testing::Test {
 TEST_F(MessageFileTest, BlockLinesGoToTheirMessages) {
   write({block("first")});
   MessageTable table;
-  ASSERT_TRUE(table.loadFile(path_, "English"));
+  ASSERT_TRUE(table.loadFile(path_.string(), "English"));
 
   const std::pair<int, int> lineToMessage[] = {
       {1, 1},   {22, 22}, {23, 66}, {39, 82}, {40, 23}, {41, 83}, {42, 84},  {43, 24},  {48, 29},
@@ -86,7 +87,7 @@ TEST_F(MessageFileTest, SectionIsChosenByTheUsersLanguage) {
   };
   for (const auto& [user, tag] : cases) {
     MessageTable table;
-    ASSERT_TRUE(table.loadFile(path_, user)) << user;
+    ASSERT_TRUE(table.loadFile(path_.string(), user)) << user;
     EXPECT_EQ(table.text(1), tag + " 1") << user;
     EXPECT_EQ(table.text(94), tag + " 115") << user;
   }
@@ -95,19 +96,19 @@ TEST_F(MessageFileTest, SectionIsChosenByTheUsersLanguage) {
 TEST_F(MessageFileTest, FileWithOnlyTheFirstBlockAppliesItForAnyUser) {
   write({block("first")});
   MessageTable table;
-  ASSERT_TRUE(table.loadFile(path_, "German"));
+  ASSERT_TRUE(table.loadFile(path_.string(), "German"));
   EXPECT_EQ(table.text(kMsgOkButton), "first 38");
 }
 
 TEST_F(MessageFileTest, IncompleteSectionIsIgnored) {
   write({block("first"), {"German"}, block("de", 60)});
   MessageTable table;
-  ASSERT_TRUE(table.loadFile(path_, "German"));
+  ASSERT_TRUE(table.loadFile(path_.string(), "German"));
   EXPECT_EQ(table.text(1), "first 1");
   EXPECT_EQ(table.text(94), "first 115");
 
   write({block("first"), {"German"}});  // a name without its block
-  ASSERT_TRUE(table.loadFile(path_, "German"));
+  ASSERT_TRUE(table.loadFile(path_.string(), "German"));
   EXPECT_EQ(table.text(1), "first 1");
 }
 
@@ -120,7 +121,7 @@ TEST_F(MessageFileTest, BrokenFilesLeaveTheTableUntouched) {
   for (const auto& parts : broken) {
     write(parts);
     MessageTable table;
-    EXPECT_FALSE(table.loadFile(path_, "English"));
+    EXPECT_FALSE(table.loadFile(path_.string(), "English"));
     EXPECT_EQ(table.text(kMsgSetupResourceNotFound), "Setup resource not found");
     EXPECT_EQ(table.text(kMsgEntireFeatureUnavailable), "Entire feature will be &unavailable");
   }
@@ -134,7 +135,7 @@ TEST_F(MessageFileTest, WrittenBlockLoadsBackToTheSameTexts) {
   const auto marked = [](int number) { return "text of " + std::to_string(number); };
   write({TranslationBlockLines(marked)});
   MessageTable table;
-  ASSERT_TRUE(table.loadFile(path_, ""));
+  ASSERT_TRUE(table.loadFile(path_.string(), ""));
   EXPECT_EQ(table.text(0), "");
   for (int m = 1; m < kMessageCount; ++m) EXPECT_EQ(table.text(m), marked(m));
 }
@@ -146,7 +147,7 @@ TEST_F(MessageFileTest, LinesEndingInLineFeedAloneAreRead) {
     return text;
   }();
   MessageTable table;
-  ASSERT_TRUE(table.loadFile(path_, ""));
+  ASSERT_TRUE(table.loadFile(path_.string(), ""));
   EXPECT_EQ(table.text(1), "lf 1");
   EXPECT_EQ(table.text(94), "lf 115");
 }

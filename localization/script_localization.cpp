@@ -1,7 +1,6 @@
 #include "localization/script_localization.h"
 
 #include "localization/message_table.h"
-#include "localization/system_path.h"
 #include "localization/translation_tables.h"
 #include "script/compiled_script.h"
 #include "script/handler_context.h"
@@ -24,7 +23,7 @@ void CheckLanguageChange(TVariableManager& variables, const CompiledScript& scri
   LanguageCheckInput input{GetVariable(variables, kLanguageVariable), {}, {}};
   // Most lines change nothing: read the folder and title only for a load.
   if (!input.languageVariable.empty() && input.languageVariable != state.lastLoadedLanguage()) {
-    input.supportFolder = systemTextPath(GetVariable(variables, kSupportFolderVariable));
+    input.supportFolder = GetVariable(variables, kSupportFolderVariable);
     input.productTitle = script.sections().title;
   }
   const std::string language = state.check(input, processMessageTable(), systemLocale());

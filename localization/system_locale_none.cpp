@@ -1,6 +1,5 @@
 // Systems without a Windows locale database know no language.
 #include "localization/language_table.h"
-#include "localization/system_path.h"
 
 namespace brennic {
 
@@ -11,7 +10,5 @@ const LocaleSource& systemLocale() {
   };
   return source;
 }
-
-std::filesystem::path systemTextPath(std::string_view text) { return std::filesystem::path(text); }
 
 }  // namespace brennic

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "localization/language_table.h"
-#include "localization/system_path.h"
 
 namespace brennic {
 namespace {
@@ -39,16 +38,6 @@ std::string englishLanguageName(int id) {
 const LocaleSource& systemLocale() {
   static const LocaleSource source{languageId, englishLanguageName};
   return source;
-}
-
-std::filesystem::path systemTextPath(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int needed = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-  if (needed <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), needed);
-  return std::filesystem::path(wide);
 }
 
 }  // namespace brennic

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "localization/language_table.h"
-#include "localization/system_path.h"
 #include "localization/translation_tables.h"
 
 namespace brennic {
@@ -42,7 +41,7 @@ TEST(SystemLocaleTest, TablesLoadFromAFolderNamedInTheCodePage) {
                                  "e";
 
   TranslationTables tables;
-  EXPECT_TRUE(tables.load(systemTextPath(ansiFolder), "Norla", "German"));
+  EXPECT_TRUE(tables.load(ansiFolder, "Norla", "German"));
   EXPECT_EQ(tables.firstRowOfKey("ROW"), 0u);
   fs::remove_all(base);
 }

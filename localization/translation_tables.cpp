@@ -1,9 +1,9 @@
 #include "localization/translation_tables.h"
 
-#include <fstream>
+#include <algorithm>
 #include <utility>
 
-#include "localization/system_path.h"
+#include "platform/file_contents.h"
 #include "script/text_case.h"
 
 namespace brennic {
@@ -20,17 +20,43 @@ bool isPlainFileNamePart(std::string_view part) {
          part.find('\0') == std::string_view::npos;
 }
 
-LoadOutcome readLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {"cannot open translation table " + path.string()};
-  lines.clear();
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+LoadOutcome readLines(const std::string& path, std::vector<std::string>& lines) {
+  const platform::FileContents file = platform::readFileContents(path);
+  if (file.status == platform::FileReadStatus::kNotFound) {
+    return {"cannot open translation table " + path};
   }
-  if (in.bad()) return {"cannot read translation table " + path.string()};
+  if (file.status == platform::FileReadStatus::kFailed) {
+    return {"cannot read translation table " + path};
+  }
+  lines.clear();
+  std::string_view rest = file.bytes;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   return {};
+}
+
+// Windows takes '/' as a separator as well, so one form serves every system.
+std::string fileInFolder(const std::string& folder, std::string_view name) {
+  std::string path = folder;
+  if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '/';
+  return path.append(name);
+}
+
+// The shared message file is optional: only one that is there but cannot be
+// read, or is no message file, fails the load.
+LoadOutcome loadSharedMessageFile(const std::string& path, MessageTable& messages,
+                                  std::string_view userLanguageName) {
+  const platform::FileContents file = platform::readFileContents(path);
+  if (file.status == platform::FileReadStatus::kNotFound) return {};
+  if (file.status == platform::FileReadStatus::kFailed) return {"cannot read message file " + path};
+  LoadOutcome outcome = messages.loadText(file.bytes, userLanguageName);
+  if (!outcome) outcome.error += ": " + path;
+  return outcome;
 }
 
 std::string ownerAndKeyIndex(std::string_view owner, std::string_view key) {
@@ -53,8 +79,8 @@ LocalizationMode LocalizationModeOf(std::string_view substitutedLocMode) {
   return LocalizationMode::kEverything;
 }
 
-LoadOutcome TranslationTables::load(const std::filesystem::path& folder,
-                                    std::string_view productTitle, std::string_view language) {
+LoadOutcome TranslationTables::load(const std::string& folder, std::string_view productTitle,
+                                    std::string_view language) {
   if (!isPlainFileNamePart(language)) return {"not a language name: " + std::string(language)};
   if (!isPlainFileNamePart(productTitle)) {
     return {"product title cannot name a key table: " + std::string(productTitle)};
@@ -67,7 +93,7 @@ LoadOutcome TranslationTables::load(const std::filesystem::path& folder,
       {std::string(productTitle).append(kTranslationKeyFileSuffix), &loaded.keys_},
   };
   for (const auto& [name, lines] : files) {
-    if (LoadOutcome outcome = readLines(folder / systemTextPath(name), *lines); !outcome)
+    if (LoadOutcome outcome = readLines(fileInFolder(folder, name), *lines); !outcome)
       return outcome;
   }
   loaded.buildIndexes();
@@ -141,13 +167,9 @@ std::string LanguageState::check(const LanguageCheckInput& input, MessageTable& 
   lastLoaded_ = current_;
   LoadOutcome outcome = tables_.load(input.supportFolder, input.productTitle, current_);
   if (outcome) {
-    const std::filesystem::path shared =
-        input.supportFolder /
-        systemTextPath(std::string(kSharedMessageFilePrefix).append(current_));
-    std::error_code error;
-    if (std::filesystem::exists(shared, error)) {
-      outcome = messages.loadFile(shared, UserLanguageName(locale));
-    }
+    outcome = loadSharedMessageFile(
+        fileInFolder(input.supportFolder, std::string(kSharedMessageFilePrefix).append(current_)),
+        messages, UserLanguageName(locale));
   }
   if (!outcome) {
     // Stale rows of an earlier language must not answer for this one.

@@ -14,7 +14,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,7 +51,8 @@ class TranslationTables {
   // object's rows only when every file could be read. A language or title
   // that is not a plain file name (it holds a path separator or a drive
   // colon, or is "." or "..") cannot name a table and fails the load.
-  LoadOutcome load(const std::filesystem::path& folder, std::string_view productTitle,
+  // |folder| is system code page text.
+  LoadOutcome load(const std::string& folder, std::string_view productTitle,
                    std::string_view language);
 
   void clear();
@@ -91,9 +91,9 @@ std::string TranslateCommandText(const TranslationTables& tables, std::string_vi
 
 // What the language check needs to know from outside, and what it does to it.
 struct LanguageCheckInput {
-  std::string languageVariable;         // current value of LANGUAGE
-  std::filesystem::path supportFolder;  // value of SUPPORTDIR
-  std::string productTitle;             // title of the compiled script
+  std::string languageVariable;  // current value of LANGUAGE
+  std::string supportFolder;     // value of SUPPORTDIR
+  std::string productTitle;      // title of the compiled script
 };
 
 // The language state of the process: the current language, the last one

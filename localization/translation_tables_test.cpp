@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -75,7 +76,7 @@ TEST_F(TranslationFolder, CommandTextsComeFromTheFirstRowOfTheirKey) {
                             {"", kLine, "zweiter Block", "Hello"},  // a later duplicate key
                         });
   TranslationTables tables;
-  ASSERT_TRUE(tables.load(folder_, "Norla", "German"));
+  ASSERT_TRUE(tables.load(folder_.string(), "Norla", "German"));
   const auto substitute = compilerVariables("");
 
   const std::tuple<std::string, std::string, int, std::string> cases[] = {
@@ -96,7 +97,7 @@ TEST_F(TranslationFolder, LocalizationModeDecidesWhatIsTranslated) {
   const std::string variableKey = LocalizationVariableKey("GREETING");
   writeTables("German", {{"", kLine, "Hallo", "Hello"}, {"", variableKey, "Servus", "Hi"}});
   TranslationTables tables;
-  ASSERT_TRUE(tables.load(folder_, "Norla", "German"));
+  ASSERT_TRUE(tables.load(folder_.string(), "Norla", "German"));
 
   const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
       // mode, key, text, result
@@ -122,7 +123,7 @@ TEST_F(TranslationFolder, DialogTextsNeedOwnerAndKey) {
                             {"WELCOME", "label1", "zweiter", ""},
                         });
   TranslationTables tables;
-  ASSERT_TRUE(tables.load(folder_, "Norla", "German"));
+  ASSERT_TRUE(tables.load(folder_.string(), "Norla", "German"));
   EXPECT_EQ(tables.dialogText("Welcome", "LABEL1"), "Willkommen");
   EXPECT_EQ(tables.dialogText("licence", "Label1"), "Lizenz");
   EXPECT_EQ(tables.dialogText("finish", "Label1"), std::nullopt);
@@ -132,7 +133,7 @@ TEST_F(TranslationFolder, DialogTextsNeedOwnerAndKey) {
 TEST_F(TranslationFolder, FailedLoadKeepsThePreviousRows) {
   writeTables("German", {{"", kLine, "Hallo", "Hello"}});
   TranslationTables tables;
-  ASSERT_TRUE(tables.load(folder_, "Norla", "German"));
+  ASSERT_TRUE(tables.load(folder_.string(), "Norla", "German"));
 
   const std::pair<std::string, std::string> failing[] = {
       {"Norla", "French"},          // no text table
@@ -141,13 +142,13 @@ TEST_F(TranslationFolder, FailedLoadKeepsThePreviousRows) {
       {"Norla", "../German"},      {"Norla", "C:German"}, {"Norla", ".."}, {"sub/Norla", "German"},
   };
   for (const auto& [title, language] : failing) {
-    EXPECT_FALSE(tables.load(folder_, title, language)) << title << " " << language;
+    EXPECT_FALSE(tables.load(folder_.string(), title, language)) << title << " " << language;
     EXPECT_EQ(tables.firstRowOfKey(kLine), 0u);
   }
   fs::remove(folder_ / "translations.Original");
-  EXPECT_FALSE(tables.load(folder_, "Norla", "German"));
+  EXPECT_FALSE(tables.load(folder_.string(), "Norla", "German"));
   fs::remove(folder_ / "translations.Map");
-  EXPECT_FALSE(tables.load(folder_, "Norla", "German"));
+  EXPECT_FALSE(tables.load(folder_.string(), "Norla", "German"));
   EXPECT_EQ(*tables.text(0), "Hallo");
 }
 
@@ -158,7 +159,7 @@ class LanguageStateTest : public TranslationFolder {
   LocaleSource locale_{[](bool, bool) { return 1031; }, [](int) { return std::string(); }};
 
   std::string check(const std::string& language) {
-    return state_.check({language, folder_, "Norla"}, messages_, locale_);
+    return state_.check({language, folder_.string(), "Norla"}, messages_, locale_);
   }
   std::string translate(const std::string& text) {
     return TranslateCommandText(state_.tables(), text, kLine, 1, compilerVariables(""));

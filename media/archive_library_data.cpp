@@ -1,8 +1,5 @@
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "media/archive_library.h"
+#include "platform/file_contents.h"
 #include "platform/pe_image.h"
 
 namespace brennic {
@@ -15,10 +12,9 @@ std::optional<std::string> archiveLibraryAppendedData(const std::string& engineF
     if (c == '\\') c = '/';
   }
 #endif
-  std::ifstream in(std::filesystem::path(folder + "vek.lib"), std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const auto appended = platform::appendedData(bytes);
+  const platform::FileContents library = platform::readFileContents(folder + "vek.lib");
+  if (library.status != platform::FileReadStatus::kRead) return std::nullopt;
+  const auto appended = platform::appendedData(library.bytes);
   if (!appended) return std::nullopt;
   return std::string(*appended);
 }

@@ -3,17 +3,26 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
+
 namespace brennic {
 namespace {
 
 TEST(Win32Host, DateAndTimeFollowTheUserFormats) {
   Win32Host host;
+  // Read between two clock readings: a run across midnight sees either date.
+  SYSTEMTIME before;
+  GetLocalTime(&before);
   const std::int64_t now = host.now();
-  SYSTEMTIME local;
-  GetLocalTime(&local);
-  char expected[128];
-  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, expected, sizeof expected);
-  EXPECT_EQ(host.dateText(now), expected);
+  SYSTEMTIME after;
+  GetLocalTime(&after);
+  const auto shortDate = [](const SYSTEMTIME& time) {
+    char text[128] = {};
+    GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &time, nullptr, text, sizeof text);
+    return std::string(text);
+  };
+  const std::string date = host.dateText(now);
+  EXPECT_TRUE(date == shortDate(before) || date == shortDate(after)) << date;
   EXPECT_FALSE(host.timeText(now).empty());
   EXPECT_NE(host.dateText(0), host.dateText(86400 * 400));
 }

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -78,8 +79,19 @@ class RunContext {
   template <class State>
   struct Holder final : HolderBase {
     template <class... Args>
-    explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
+    explicit Holder(Args&&... args) : value(make(std::forward<Args>(args)...)) {}
     State value;
+
+   private:
+    // Aggregates take braces: not every supported compiler builds them from parentheses yet.
+    template <class... Args>
+    static State make(Args&&... args) {
+      if constexpr (std::is_constructible_v<State, Args&&...>) {
+        return State(std::forward<Args>(args)...);
+      } else {
+        return State{std::forward<Args>(args)...};
+      }
+    }
   };
   struct Slot {
     const void* key;

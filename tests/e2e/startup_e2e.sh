@@ -286,34 +286,22 @@ case_command_line() {
 
 # Window placement, from the rectangles the probe reports. The splash is
 # centred, so the screen size follows from it.
-# The start-up windows live only while start-up works; a large stored resource
-# archive keeps them up long enough for the probe to see them on a busy machine.
-slow_resource() {
-  if [ ! -f "$work/slow.res" ]; then
-    mkdir -p "$work/slow"
-    cp -r "$resources"/. "$work/slow/"
-    head -c 96M /dev/zero >"$work/slow/filler.bin"
-    7zz a -t7z -mx0 "$work/slow.res" "$work/slow/." >/dev/null || fail "7zz failed"
-  fi
-  cp "$work/slow.res" "$1/setup.res"
-}
-
 case_window_placement() {
   local size screen_w=0 screen_h=0
   for size in 400x240 1000x700; do
     convert -size "$size" xc:'#1d4e89' BMP3:"$work/splash-$size.bmp"
     package "splash-$size" "$plain_src" --res-folder "$resources" --msi "$work/db.msi" \
       --bmp "$work/splash-$size.bmp"
-    slow_resource "$work/splash-$size"
     run "$work/splash-$size"
     expect_eq "$exit_code" 0 "exit code with a $size splash"
     local splash preparing
     splash=$(printf '%s\n' "$output" | sed -n 's/^window TSetupSplash //p')
     preparing=$(printf '%s\n' "$output" | sed -n 's/^window TSetupInit //p')
     [ -n "$splash" ] && [ -n "$preparing" ] || { fail "windows missing: $output"; continue; }
-    read -r sl st sw sh <<<"$splash"
-    read -r pl pt pw ph <<<"$preparing"
+    read -r sl st sw sh _ <<<"$splash"
+    read -r pl pt pw ph caption <<<"$preparing"
     expect_eq "${sw}x${sh}" "$size" "splash sized to its picture"
+    expect_eq "$caption" "Brennic Wizard" "preparing window's caption"
     screen_w=$((2 * sl + sw)) screen_h=$((2 * st + sh))
     local left=$((sl + sw / 2 + 50)) top=$((st + sh + 25))
     [ "$top" -gt $((screen_h - ph - 45)) ] && top=$((screen_h - ph - 45))
@@ -322,9 +310,8 @@ case_window_placement() {
   done
   # Without a picture the preparing window is centred.
   package nosplash "$plain_src" --res-folder "$resources" --msi "$work/db.msi"
-  slow_resource "$work/nosplash"
   run "$work/nosplash"
-  read -r pl pt pw ph <<<"$(printf '%s\n' "$output" | sed -n 's/^window TSetupInit //p')"
+  read -r pl pt pw ph _ <<<"$(printf '%s\n' "$output" | sed -n 's/^window TSetupInit //p')"
   printf '%s\n' "$output" | grep -q '^window TSetupSplash' && fail "a splash without setup.bmp"
   [ -n "$pw" ] || { fail "no preparing window: $output"; return; }
   expect_eq "$pl $pt" "$(((screen_w - pw) / 2)) $(((screen_h - ph) / 2))" "centred preparing window"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The two entry points of the README:
+# The entry points of the README:
 #   tools/dev/brennic.sh demo    build everything, pack the demo setup, run it under Wine
 #   tools/dev/brennic.sh test    build everything and run every test
+#   tools/dev/brennic.sh size    build the engines and show what they weigh, object by object
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -22,6 +23,19 @@ build_fuzz() {
   cmake --build --preset fuzz -j "$jobs"
 }
 
+# The stripped engine of each Windows build; with "report", where its bytes come from.
+engine_sizes() {
+  local preset
+  for preset in win64 win32; do
+    echo "== engine size, $preset"
+    if [ "${1:-}" = report ]; then
+      bash tools/dev/size_report.sh "build/$preset/engine/brennic.exe" "build/$preset/engine/brennic.map"
+    else
+      bash tools/dev/size_report.sh "build/$preset/engine/brennic.exe"
+    fi
+  done
+}
+
 case "${1:-}" in
   demo)
     build_all
@@ -36,9 +50,18 @@ case "${1:-}" in
     ctest --preset win64
     echo "== fuzz smoke runs"
     bash fuzz/smoke.sh build/fuzz
+    engine_sizes
+    ;;
+  size)
+    bash tools/dev/prerequisites.sh
+    for preset in win64 win32; do
+      cmake --preset "$preset" >/dev/null
+      cmake --build --preset "$preset" -j "$jobs" --target brennic
+    done
+    engine_sizes report
     ;;
   *)
-    echo "usage: $0 demo|test" >&2
+    echo "usage: $0 demo|test|size" >&2
     exit 2
     ;;
 esac

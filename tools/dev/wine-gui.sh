@@ -150,7 +150,9 @@ start_session() {
   printf 'display=%s\nxvfb=%s\n' "$display" "$xvfb_pid" >"$session_file"
   export DISPLAY=$display
   prepare_prefix "$size"
-  "$server" -p >/dev/null 2>&1 </dev/null 9>&- &
+  # Returns once the server listens (it then goes on in the background), so
+  # wineboot finds it instead of racing it and starting a short-lived one.
+  "$server" -p >/dev/null 2>&1 </dev/null 9>&- || true
   # The prefix's system processes and the desktop start now, detached from
   # our output (started by the first test they would hold its output open).
   timeout 120 "$wine" wineboot >/dev/null 2>&1 </dev/null 9>&- || die "wineboot failed"

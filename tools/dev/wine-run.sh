@@ -30,7 +30,9 @@ create_prefix() {
 case "${1:-}" in
   --start-server)
     create_prefix
-    "$server" -p >/dev/null 2>&1 </dev/null &
+    # Returns once the server listens (it then goes on in the background), so
+    # the next line finds it instead of racing it and starting a short-lived one.
+    "$server" -p >/dev/null 2>&1 </dev/null || true
     # Start the prefix's system processes now, detached from our output: started
     # by the first test they would inherit its output pipe and hold the run open.
     "$wine" wineboot >/dev/null 2>&1 </dev/null

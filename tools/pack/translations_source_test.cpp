@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "localization/message_table.h"
@@ -47,7 +48,7 @@ TEST(TranslationSourceTest, WrittenTablesAnswerTheEnginesLookups) {
   writeTranslationFiles(parseTranslationSource(kSource, "norla.trs"), folder);
 
   TranslationTables german;
-  ASSERT_TRUE(german.load(folder, "Norla", "German"));
+  ASSERT_TRUE(german.load(folder.string(), "Norla", "German"));
   const auto none = [](std::string_view text) { return std::string(text); };
   EXPECT_EQ(TranslateCommandText(german, "Welcome to $TITLE$", kLine, 1, none),
             "Willkommen bei $TITLE$");
@@ -58,7 +59,7 @@ TEST(TranslationSourceTest, WrittenTablesAnswerTheEnginesLookups) {
   EXPECT_EQ(german.dialogText("welcome", "Button1"), "&Next");  // falls back to the original
 
   TranslationTables french;
-  ASSERT_TRUE(french.load(folder, "Norla", "French"));
+  ASSERT_TRUE(french.load(folder.string(), "Norla", "French"));
   EXPECT_EQ(TranslateCommandText(french, "x", kLine, 1, none), "Bienvenue dans $TITLE$");
   EXPECT_EQ(TranslateCommandText(french, "x", kLine, 2, none), " Press Next = continue");
   EXPECT_EQ(french.dialogText("WELCOME", "button1"), "&Suivant");
@@ -71,7 +72,7 @@ TEST(TranslationSourceTest, WrittenTablesAnswerTheEnginesLookups) {
             "Willkommen bei $TITLE$");
 
   MessageTable messages;
-  ASSERT_TRUE(messages.loadFile(folder / "shared.translations.German", "French"));
+  ASSERT_TRUE(messages.loadFile((folder / "shared.translations.German").string(), "French"));
   EXPECT_EQ(messages.text(kMsgConfirmCancel), "Wirklich abbrechen?");
   EXPECT_EQ(messages.text(kMsgProxyInformation), " Proxy Information (optional) ");  // default
   EXPECT_FALSE(fs::exists(folder / "shared.translations.French"));
