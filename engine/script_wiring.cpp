@@ -8,8 +8,7 @@
 #include "installer/installer_wiring_win32.h"
 #include "instances/instance_bootstrap.h"
 #include "instances/instance_system_win32.h"
-#include "localization/message_table.h"
-#include "localization/script_localization.h"
+#include "localization/localization_wiring.h"
 #include "localization/wizard_caption.h"
 #include "media/extract_command.h"
 #include "platform/file_system.h"
@@ -40,15 +39,6 @@ class TraceLogAdapter final : public TraceLogSink {
  private:
   TraceLog& log_;
 };
-
-DispatchTable makeDispatchTable() {
-  DispatchTable table;
-  table.add(localizationCommands());
-  table.add(variableCommands());
-  table.add(componentCommands());
-  table.add(mediaCommands());
-  return table;
-}
 
 PredefinedValues predefinedValues(const CompiledScript& script, const StartupValues& values,
                                   const Host& host) {
@@ -84,23 +74,41 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   return settings;
 }
 
-ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
-  RunContext run;
-  TVariableManager& variables = run.variables();
-  variables.setRunSettings({values.commandLine.silent, values.commandLine.overrides});
+}  // namespace
 
-  Win32Host host;
-  DispatchTable dispatch = makeDispatchTable();
-  const PredefinedValues predefined = predefinedValues(script, values, host);
+struct ScriptWiring::Parts {
+  Parts(TraceLog& log, const CompiledScript& script, const StartupValues& values, const Host& host)
+      : predefined(predefinedValues(script, values, host)),
+        logSink(log),
+        instance(instanceSystem, bootstrapSettings(script, values)) {}
 
-  TraceLogAdapter logSink(log);
-
+  DispatchTable dispatch;
+  const PredefinedValues predefined;
+  TraceLogAdapter logSink;
+  const Win32InstanceSystem instanceSystem;
+  InstanceBootstrap instance;
   InterpreterServices services;
+};
+
+ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const StartupValues& values,
+                           RunContext& run, const Host& host)
+    : parts_(std::make_unique<Parts>(log, script, values, host)) {
+  TVariableManager& variables = run.variables();
+  DispatchTable& dispatch = parts_->dispatch;
+  InterpreterServices& services = parts_->services;
+  InstanceBootstrap& instance = parts_->instance;
+  const PredefinedValues& predefined = parts_->predefined;
+
+  dispatch.add(variableCommands());
+  dispatch.add(componentCommands());
+  dispatch.add(mediaCommands());
   wireSystemCommands(dispatch, services);
+  wireLocalization(dispatch, services, variables, script);
+
   InstallerWiring installer;
   installer.installerDatabasePath = values.installerDatabasePath;
   installer.sourcesFolder = values.commandLine.sourcesFolder;
-  installer.services.log = &logSink;
+  installer.services.log = &parts_->logSink;
   installer.services.publishProgress =
       [](TVariableManager& store, std::string_view text, std::int64_t minimum, std::int64_t maximum,
          std::int64_t position) { PublishProgress(store, text, minimum, maximum, position); };
@@ -110,37 +118,43 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
   };
   services.definePredefinedComponent = [&run] { run.state<ComponentLists>().definePredefined(); };
 
-  const Win32InstanceSystem instanceSystem;
-  InstanceBootstrap instance(instanceSystem, bootstrapSettings(script, values));
   attachInstanceBootstrap(instance, variables, services);
   // The bootstrap may take the identity from the cache, so the entry to
   // clear is named after the product code it settled on.
   services.clearResumeEntries = [&instance] {
     clearResumeEntries(instance.identity().productCode);
   };
-  services.log = &logSink;
-  services.seedPreInitializationVariables = [&](TVariableManager& store) {
+  services.log = &parts_->logSink;
+  services.seedPreInitializationVariables = [&predefined](TVariableManager& store) {
     seedPreInitializationVariables(store, predefined);
   };
-  services.seedInitializationVariables = [&](TVariableManager& store) {
+  services.seedInitializationVariables = [&predefined](TVariableManager& store) {
     seedInitializationVariables(store, predefined);
   };
   services.fileExists = [](const std::string& path) { return platform::fileExists(path); };
   services.commandLineOverrides = values.commandLine.overrides;
-  services.liveSettingsChanged = [&](const LiveSettings& settings) {
+  services.liveSettingsChanged = [&log, &variables](const LiveSettings& settings) {
     log.setPath(settings.logPath);
     variables.setSilent(settings.silent);
     SetCaptionState(settings.captionTitle, settings.logoFlag);
   };
-  services.messageText = [](int number) { return messageText(number); };
-  services.wizardCaption = [] { return WizardCaption(); };
-  services.checkLanguageChange = [&] { CheckLanguageChange(variables, script); };
-  services.translate = [&script](std::size_t line, std::string_view text, int slot) {
-    return TranslateLineText(script, line, text, slot);
-  };
+}
 
-  const RunResult result =
-      RunScript(script, run, dispatch, host, services, values.installerDatabasePath);
+ScriptWiring::~ScriptWiring() = default;
+
+const DispatchTable& ScriptWiring::dispatch() const { return parts_->dispatch; }
+
+const InterpreterServices& ScriptWiring::services() const { return parts_->services; }
+
+namespace {
+
+ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
+  RunContext run;
+  run.variables().setRunSettings({values.commandLine.silent, values.commandLine.overrides});
+  Win32Host host;
+  const ScriptWiring wiring(log, script, values, run, host);
+  const RunResult result = RunScript(script, run, wiring.dispatch(), host, wiring.services(),
+                                     values.installerDatabasePath);
   ScriptRunEnd end;
   end.exitCode = result.exitCode.value_or(0);
   if (result.outcome == RunOutcome::kValidationFailed) {

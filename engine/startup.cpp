@@ -12,10 +12,10 @@
 #include "localization/wizard_caption.h"
 #include "platform/empty_folder.h"
 #include "platform/file_system.h"
+#include "platform/pe_image.h"
 #include "platform/security.h"
 #include "platform/temp_path.h"
 #include "script/compiled_script.h"
-#include "script/pe_image.h"
 
 namespace brennic {
 namespace {
@@ -84,7 +84,7 @@ void Startup::loadEngineTranslation() {
   const std::string library = values_.engineFolder + kArchiveLibraryName;
   const std::optional<std::string> bytes = platform::readFileFrom(library, 0);
   if (!bytes) return;
-  const std::optional<std::string_view> appended = appendedData(*bytes);
+  const std::optional<std::string_view> appended = platform::appendedData(*bytes);
   if (!appended || appended->empty()) return;
   const std::string messageFile = values_.temporaryFolder + kMessageFileName;
   if (platform::writeFile(messageFile, std::string(*appended))) (void)LoadMessageFile(messageFile);

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/pe_image.h"
 #include "script/compiled_script.h"
-#include "script/pe_image.h"
 #include "tools/pack/script_source.h"
 
 namespace {
@@ -41,7 +41,7 @@ void exercise(const brennic::CompiledScript& script) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  (void)brennic::readPeLayout(bytes);
+  (void)brennic::platform::readPeLayout(bytes);
   try {
     (void)brennic::loadAppendedScript(bytes);
   } catch (const brennic::ScriptFormatError&) {

@@ -1,6 +1,6 @@
 #include "media/archive_library.h"
 #include "platform/file_contents.h"
-#include "script/pe_image.h"
+#include "platform/pe_image.h"
 
 namespace brennic {
 
@@ -14,7 +14,7 @@ std::optional<std::string> archiveLibraryAppendedData(const std::string& engineF
 #endif
   const platform::FileContents library = platform::readFileContents(folder + "vek.lib");
   if (library.status != platform::FileReadStatus::kRead) return std::nullopt;
-  const auto appended = appendedData(library.bytes);
+  const auto appended = platform::appendedData(library.bytes);
   if (!appended) return std::nullopt;
   return std::string(*appended);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "script/pe_image.h"
+#include "platform/pe_image.h"
 #include "script/text_case.h"
 
 namespace brennic {
@@ -117,7 +117,7 @@ std::string CompiledScript::substituteCompilerVariables(std::string_view text) c
 }
 
 std::string_view appendedScriptText(std::string_view fileBytes) {
-  const PeLayoutResult result = readPeLayout(fileBytes);
+  const platform::PeLayoutResult result = platform::readPeLayout(fileBytes);
   if (!result.layout) throw ScriptFormatError("engine file: " + result.error);
   return result.layout->appended(fileBytes);
 }

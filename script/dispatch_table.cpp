@@ -32,4 +32,11 @@ const CommandEntry* DispatchTable::find(std::string_view name,
   return it == entries_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> DispatchTable::commandNames() const {
+  std::vector<std::string> names;
+  names.reserve(entries_.size());
+  for (const auto& [name, entry] : entries_) names.push_back(name);
+  return names;
+}
+
 }  // namespace brennic

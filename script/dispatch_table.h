@@ -46,6 +46,9 @@ class DispatchTable {
   [[nodiscard]] const CommandEntry* find(std::string_view name,
                                          std::span<const std::string> pluginNames = {}) const;
 
+  // Every name added, in no particular order.
+  [[nodiscard]] std::vector<std::string> commandNames() const;
+
  private:
   std::unordered_map<std::string, CommandEntry> entries_;
   CommandEntry pluginEntry_{"", nullptr, CommandFlag::kNone};

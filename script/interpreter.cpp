@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "script/compiled_script.h"
 #include "script/condition.h"
@@ -109,7 +110,17 @@ class Interpreter final : public ScriptControl {
     if (hook) hook();
   }
 
+  [[nodiscard]] std::optional<RunResult> validate() const;
+  void startStore();
   void prepareLines();
+  void resolveJumps();
+  [[nodiscard]] bool databasePresent(const std::string& installerDatabasePath) const;
+  bool initialize();
+  void applyCommandLineOverrides();
+  [[nodiscard]] static RunResult endedEarly(RunOutcome outcome);
+  RunResult endAfterRuntimeError(const ScriptError& error);
+  RunResult endNormally();
+
   void runCycles();
   void refreshBeforeLine();
   void publishProgressIfChanged();
@@ -118,6 +129,7 @@ class Interpreter final : public ScriptControl {
   bool stepWizard(std::size_t& line);
   void execute(std::size_t line);
   void callHandler(std::size_t line);
+  void notePassedOver(std::size_t line);
 
   void executeIf(std::size_t line);
   [[nodiscard]] bool evaluateCondition(std::size_t line) const;
@@ -144,6 +156,7 @@ class Interpreter final : public ScriptControl {
 
   std::vector<LineInfo> lines_;
   std::unordered_map<std::string, std::size_t> labels_;
+  std::unordered_set<std::string> passedOver_;  // command names without handler seen so far
 
   std::size_t position_ = 0;  // lines consumed; the current line is position_ - 1
   std::size_t branchDepth_ = 0;
@@ -162,6 +175,60 @@ class Interpreter final : public ScriptControl {
   std::int32_t progressPosition_ = 0;
 };
 
+RunResult Interpreter::run(const std::string& installerDatabasePath) {
+  // Set-up before the first line: errors here are start-up's (rethrown).
+  log("    <Variables>");
+  call(services_.reset64BitMode);
+  log("    </Variables>");
+  if (std::optional<RunResult> failure = validate()) return *std::move(failure);
+  startStore();
+  prepareLines();
+  if (!databasePresent(installerDatabasePath)) return endedEarly(RunOutcome::kNoDatabase);
+
+  log("    <zeth>");
+  try {
+    position_ = 0;
+    if (!initialize()) {
+      exitScript();
+      return endedEarly(RunOutcome::kLanguageCancelled);
+    }
+    runCycles();
+  } catch (const ScriptError& error) {
+    return endAfterRuntimeError(error);
+  }
+  return endNormally();
+}
+
+// The reason and line of a script that fails validation; none when it passes.
+std::optional<RunResult> Interpreter::validate() const {
+  log("    <CompileScript>");
+  const ScriptValidationResult validation = ValidateScript(script_);
+  if (validation) {
+    log("    </CompileScript>");
+    return std::nullopt;
+  }
+  RunResult result;
+  result.outcome = RunOutcome::kValidationFailed;
+  if (validation.line != ScriptValidationResult::kWholeScript) {
+    result.errorLine = validation.line + 1;
+  }
+  result.errorText = validation.reason;
+  log(validationFailureLine(result));
+  return result;
+}
+
+// An empty store with the values every run starts from, and the bootstrap.
+void Interpreter::startStore() {
+  variables_.Clear();
+  call(services_.clearComponentLists);
+  if (services_.seedPreInitializationVariables) {
+    services_.seedPreInitializationVariables(variables_);
+  }
+  log("    <BootStrap>");
+  call(services_.bootstrap);
+  log("    </BootStrap>");
+}
+
 void Interpreter::prepareLines() {
   const std::size_t count = script_.lineCount();
   lines_.resize(count);
@@ -174,38 +241,11 @@ void Interpreter::prepareLines() {
       info.entry = dispatch_.find(command, script_.sections().plugins);
     }
   }
+  resolveJumps();
 }
 
-RunResult Interpreter::run(const std::string& installerDatabasePath) {
-  RunResult result;
-  // Set-up before the first line: errors here are start-up's (rethrown).
-  log("    <Variables>");
-  call(services_.reset64BitMode);
-  log("    </Variables>");
-
-  log("    <CompileScript>");
-  if (const ScriptValidationResult validation = ValidateScript(script_); !validation) {
-    result.outcome = RunOutcome::kValidationFailed;
-    if (validation.line != ScriptValidationResult::kWholeScript) {
-      result.errorLine = validation.line + 1;
-    }
-    result.errorText = validation.reason;
-    log(validationFailureLine(result));
-    return result;
-  }
-  log("    </CompileScript>");
-
-  variables_.Clear();
-  call(services_.clearComponentLists);
-  if (services_.seedPreInitializationVariables) {
-    services_.seedPreInitializationVariables(variables_);
-  }
-
-  log("    <BootStrap>");
-  call(services_.bootstrap);
-  log("    </BootStrap>");
-
-  prepareLines();
+// Labels match without regard to letter case; the first of equal labels wins.
+void Interpreter::resolveJumps() {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].kind == LineKind::kLabel) {
       labels_.try_emplace(upperAscii(script_.parameter(i, 1)), i);
@@ -220,55 +260,65 @@ RunResult Interpreter::run(const std::string& installerDatabasePath) {
       // A malformed line fails when it runs, as a runtime error of that line.
     }
   }
+}
 
-  if (services_.fileExists) {
-    std::string patchPath = installerDatabasePath;
-    if (patchPath.size() >= 4) patchPath.replace(patchPath.size() - 4, 4, ".msp");
-    if (!services_.fileExists(installerDatabasePath) && !services_.fileExists(patchPath)) {
-      result.outcome = RunOutcome::kNoDatabase;
-      return result;
+// The installer database, or a patch file beside it, must be there.
+bool Interpreter::databasePresent(const std::string& installerDatabasePath) const {
+  if (!services_.fileExists) return true;
+  std::string patchPath = installerDatabasePath;
+  if (patchPath.size() >= 4) patchPath.replace(patchPath.size() - 4, 4, ".msp");
+  return services_.fileExists(installerDatabasePath) || services_.fileExists(patchPath);
+}
+
+// The initialization before the first line. False when the user cancelled
+// the language choice.
+bool Interpreter::initialize() {
+  call(services_.definePredefinedComponent);
+  if (services_.seedInitializationVariables) services_.seedInitializationVariables(variables_);
+  call(services_.preparePatchAndMaintenance);
+  call(services_.clearResumeEntries);
+  call(services_.deactivateInstallLines);
+  SetVariable(variables_, "LANGUAGE", "", kContextInitialization);
+  if (services_.chooseLanguage && !services_.chooseLanguage()) return false;
+  applyCommandLineOverrides();
+  return true;
+}
+
+void Interpreter::applyCommandLineOverrides() {
+  const std::vector<std::pair<std::string, std::string>> overrides =
+      services_.commandLineOverrides.empty() ? variables_.runSettings().overrides
+                                             : services_.commandLineOverrides;
+  for (const auto& [name, value] : overrides) {
+    if (VariableExists(variables_, name)) {
+      SetVariable(variables_, name, value, kContextInjectOverride);
+    } else {
+      DefineVariable(variables_, name, value, kContextInjectOverride);
     }
   }
+}
 
-  log("    <zeth>");
+RunResult Interpreter::endedEarly(RunOutcome outcome) {
+  RunResult result;
+  result.outcome = outcome;
+  return result;
+}
+
+RunResult Interpreter::endAfterRuntimeError(const ScriptError& error) {
+  RunResult result;
+  result.outcome = RunOutcome::kRuntimeError;
+  result.errorLine = position_;
+  result.errorText = error.what();
   try {
-    position_ = 0;
-    call(services_.definePredefinedComponent);
-    if (services_.seedInitializationVariables) services_.seedInitializationVariables(variables_);
-    call(services_.preparePatchAndMaintenance);
-    call(services_.clearResumeEntries);
-    call(services_.deactivateInstallLines);
-    SetVariable(variables_, "LANGUAGE", "", kContextInitialization);
-    if (services_.chooseLanguage && !services_.chooseLanguage()) {
-      exitScript();
-      result.outcome = RunOutcome::kLanguageCancelled;
-      return result;
-    }
-    const std::vector<std::pair<std::string, std::string>> overrides =
-        services_.commandLineOverrides.empty() ? variables_.runSettings().overrides
-                                               : services_.commandLineOverrides;
-    for (const auto& [name, value] : overrides) {
-      if (VariableExists(variables_, name)) {
-        SetVariable(variables_, name, value, kContextInjectOverride);
-      } else {
-        DefineVariable(variables_, name, value, kContextInjectOverride);
-      }
-    }
-
-    runCycles();
-  } catch (const ScriptError& error) {
-    result.outcome = RunOutcome::kRuntimeError;
-    result.errorLine = position_;
-    result.errorText = error.what();
-    try {
-      reportRuntimeError(result.errorText);
-    } catch (const std::exception&) {  // a box that cannot be shown does not change the end
-    }
-    exitScript();
-    result.exitCode = exitCode_;
-    return result;
+    reportRuntimeError(result.errorText);
+  } catch (const std::exception&) {  // a box that cannot be shown does not change the end
   }
+  exitScript();
+  result.exitCode = exitCode_;
+  return result;
+}
 
+RunResult Interpreter::endNormally() {
+  RunResult result;
   result.outcome = terminated_ ? RunOutcome::kTerminated : RunOutcome::kCompleted;
   result.exitCode = exitCode_;
   log("    </zeth>");
@@ -528,7 +578,10 @@ void Interpreter::execute(std::size_t line) {
 
 void Interpreter::callHandler(std::size_t line) {
   const CommandEntry* entry = lines_[line].entry;
-  if (entry == nullptr || entry->handler == nullptr) return;  // unknown names do nothing
+  if (entry == nullptr || entry->handler == nullptr) {
+    notePassedOver(line);
+    return;
+  }
   HandlerContext context(script_, run_, *this, line);
   const bool switchViews = (static_cast<std::uint32_t>(entry->flags) &
                             static_cast<std::uint32_t>(CommandFlag::kUses64BitView)) != 0 &&
@@ -545,6 +598,15 @@ void Interpreter::callHandler(std::size_t line) {
   services_.set64BitViews(true);
   ViewGuard guard{services_.set64BitViews};
   entry->handler(context);
+}
+
+// A name no handler knows does nothing. The trace log names it once per run,
+// so a script that relies on a command this engine lacks shows it.
+void Interpreter::notePassedOver(std::size_t line) {
+  const std::string& command = script_.command(line);
+  if (passedOver_.insert(command).second) {
+    log("    No handler for \"" + command + "\": its lines are passed over");
+  }
 }
 
 void Interpreter::reportDialogResult(DialogResult result) {

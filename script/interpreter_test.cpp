@@ -186,6 +186,31 @@ TEST_F(InterpreterTest, BlockMatchingRunsExactlyTheTakenBranch) {
   }
 }
 
+TEST_F(InterpreterTest, NamesWithoutHandlerAreLoggedOncePerRun) {
+  // Each name once, when its first line is passed over: a loop reaches the
+  // same lines twice, and a disabled line is never reached.
+  const RunResult result = run({set("N", "0"),
+                                {"Label", {"again"}},
+                                {"Code Folding Region", {"x"}},
+                                set("N", "$N$1"),
+                                {"Install Files", {"a", "b", "c"}},
+                                {"Code Folding Region", {"y"}},
+                                ifEquals("N", "01"),
+                                {"GoTo Label", {"again"}},
+                                line("End"),
+                                {"Reboot Computer", {}, true},
+                                trace("done")});
+  EXPECT_EQ(result.outcome, RunOutcome::kCompleted) << result.errorText;
+  EXPECT_EQ(state.trace, Trace{"done"});
+  const auto zeth = std::find(log.lines.begin(), log.lines.end(), "    <zeth>");
+  ASSERT_NE(zeth, log.lines.end());
+  EXPECT_EQ(std::vector<std::string>(zeth + 1, zeth + 3),
+            (std::vector<std::string>{
+                "    No handler for \"Code Folding Region\": its lines are passed over",
+                "    No handler for \"Install Files\": its lines are passed over"}));
+  EXPECT_EQ(*(zeth + 3), "    </zeth>");
+}
+
 TEST_F(InterpreterTest, GoToLabelLoopsAndResetsTheBranchDepth) {
   // A counted loop through a label; the jump out of two nested "If" blocks
   // leaves the depth at 0, so the "Else If" after the label is evaluated like

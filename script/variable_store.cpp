@@ -117,7 +117,7 @@ std::string TVariableManager::ExpandQuoted(std::string_view text) const {
 }
 
 // The expansion works on one logical text: what has been scanned is final and
-// sits in `out`; the rest is a stack of pieces, the top being the unscanned
+// sits in `out_`; the rest is a stack of pieces, the top being the unscanned
 // tail of the value inserted last, below it the unscanned tail of the text
 // that value replaced a reference in, down to the caller's text. Replacing a
 // reference pushes the value instead of splicing it into a growing string, so
@@ -132,104 +132,152 @@ std::string TVariableManager::ExpandQuoted(std::string_view text) const {
 // on the stack are distinct, so its depth is bounded by the number of
 // variables, and every step shortens the stack's pieces in lexicographic
 // order from the bottom: the expansion always ends.
-std::string TVariableManager::expand(std::string_view text, bool quoted) const {
-  if (text.find(kDollar) == std::string_view::npos) return std::string(text);
+class TVariableManager::Expansion {
+ public:
+  Expansion(const TVariableManager& store, std::string_view text, bool quoted)
+      : store_(store), text_(text), quoted_(quoted), limit_(store.expansionLimit_) {
+    stack_.push_back(Piece{});
+    out_.reserve(text.size());
+  }
 
+  std::string run() {
+    for (;;) {
+      if (!copyToNextDollar()) return std::move(out_);
+      const std::optional<Position> closing = readName();
+      // No closing "$": nothing more can match.
+      if (!closing) return copyRest();
+      std::optional<std::string> value = lookUpName();
+      if (value && !withinLimit(*value)) return copyRest();
+      leavePiecesAbove(closing->level);
+      if (value) {
+        insert(std::move(*value), *closing);
+      } else {
+        keepAsText(*closing);
+      }
+    }
+  }
+
+ private:
   struct Piece {
     std::string value;  // the inserted text; unused for the caller's text
     std::size_t pos = 0;
     std::string name;  // empty for the caller's text
   };
-  std::vector<Piece> stack;
-  stack.push_back(Piece{});
-  auto view = [&](std::size_t level) -> std::string_view {
-    return level == 0 ? text : std::string_view(stack[level].value);
+  // A character of the logical text: the piece at `level` and its offset.
+  struct Position {
+    std::size_t level = 0;
+    std::size_t pos = 0;
   };
-  std::unordered_set<std::string, NameHash, NameEqual> active;
 
-  const std::size_t limit = expansionLimit_;
-  std::size_t inserted = 0;
-  std::string out;
-  out.reserve(text.size());
-  std::string name;
+  [[nodiscard]] std::string_view view(std::size_t level) const {
+    return level == 0 ? text_ : std::string_view(stack_[level].value);
+  }
 
-  for (;;) {
-    // Copy up to the next "$", dropping pieces the scan has left.
-    while (!stack.empty()) {
-      Piece& top = stack.back();
-      std::string_view piece = view(stack.size() - 1);
-      std::size_t dollar = piece.find(kDollar, top.pos);
+  // Copies up to the next "$", dropping pieces the scan has left. False when
+  // the whole text is scanned.
+  bool copyToNextDollar() {
+    while (!stack_.empty()) {
+      Piece& top = stack_.back();
+      const std::string_view piece = view(stack_.size() - 1);
+      const std::size_t dollar = piece.find(kDollar, top.pos);
       if (dollar == std::string_view::npos) {
-        out.append(piece.substr(top.pos));
-        active.erase(top.name);
-        stack.pop_back();
+        out_.append(piece.substr(top.pos));
+        active_.erase(top.name);
+        stack_.pop_back();
         continue;
       }
-      out.append(piece.substr(top.pos, dollar - top.pos));
+      out_.append(piece.substr(top.pos, dollar - top.pos));
       top.pos = dollar;
-      break;
+      return true;
     }
-    if (stack.empty()) return out;
+    return false;
+  }
 
-    // The name runs to the next "$", which may lie in the pieces below.
-    const std::size_t topLevel = stack.size() - 1;
-    name.clear();
-    std::size_t closeLevel = 0;
-    std::size_t closePos = std::string_view::npos;
+  // Reads the name after the "$" at the top into `name_`. It runs to the next
+  // "$", which may lie in the pieces below; returns where that one is.
+  std::optional<Position> readName() {
+    const std::size_t topLevel = stack_.size() - 1;
+    name_.clear();
     for (std::size_t level = topLevel + 1; level-- > 0;) {
-      std::string_view piece = view(level);
-      std::size_t from = level == topLevel ? stack[level].pos + 1 : stack[level].pos;
-      std::size_t dollar = piece.find(kDollar, from);
+      const std::string_view piece = view(level);
+      const std::size_t from = level == topLevel ? stack_[level].pos + 1 : stack_[level].pos;
+      const std::size_t dollar = piece.find(kDollar, from);
       if (dollar != std::string_view::npos) {
-        name.append(piece.substr(from, dollar - from));
-        closeLevel = level;
-        closePos = dollar;
-        break;
+        name_.append(piece.substr(from, dollar - from));
+        return Position{level, dollar};
       }
-      name.append(piece.substr(from));
+      name_.append(piece.substr(from));
     }
+    return std::nullopt;
+  }
 
-    auto copyRest = [&] {
-      for (std::size_t level = stack.size(); level-- > 0;)
-        out.append(view(level).substr(stack[level].pos));
-      return std::move(out);
-    };
-    // No closing "$": nothing more can match.
-    if (closePos == std::string_view::npos) return copyRest();
+  // The value `name_` refers to; none for an undefined name or one whose
+  // expansion the scan is inside.
+  [[nodiscard]] std::optional<std::string> lookUpName() const {
+    if (name_.empty() || active_.contains(name_)) return std::nullopt;
+    return store_.Find(name_);
+  }
 
-    std::optional<std::string> value;
-    if (!name.empty() && active.find(name) == active.end()) value = Find(name);
-    if (value) {
-      const std::size_t size = value->size() + (quoted ? 2 : 0);
-      if (size > limit || inserted > limit - size) return copyRest();
-      inserted += size;
-    }
+  // Counts the value against the limit; false when it would pass it.
+  bool withinLimit(const std::string& value) {
+    const std::size_t size = value.size() + (quoted_ ? 2 : 0);
+    if (size > limit_ || inserted_ > limit_ - size) return false;
+    inserted_ += size;
+    return true;
+  }
 
-    while (stack.size() - 1 > closeLevel) {
-      active.erase(stack.back().name);
-      stack.pop_back();
-    }
-    if (value) {
-      stack[closeLevel].pos = closePos + 1;
-      Piece piece;
-      if (quoted) {
-        piece.value.reserve(value->size() + 2);
-        piece.value += kQuote;
-        piece.value += *value;
-        piece.value += kQuote;
-      } else {
-        piece.value = std::move(*value);
-      }
-      piece.name = name;
-      active.insert(name);
-      stack.push_back(std::move(piece));
-    } else {
-      // The closing "$" may open the next reference.
-      out += kDollar;
-      out += name;
-      stack[closeLevel].pos = closePos;
+  void leavePiecesAbove(std::size_t level) {
+    while (stack_.size() - 1 > level) {
+      active_.erase(stack_.back().name);
+      stack_.pop_back();
     }
   }
+
+  // The reference ends at `closing`; its value is scanned next.
+  void insert(std::string value, Position closing) {
+    stack_[closing.level].pos = closing.pos + 1;
+    Piece piece;
+    if (quoted_) {
+      piece.value.reserve(value.size() + 2);
+      piece.value += kQuote;
+      piece.value += value;
+      piece.value += kQuote;
+    } else {
+      piece.value = std::move(value);
+    }
+    piece.name = name_;
+    active_.insert(name_);
+    stack_.push_back(std::move(piece));
+  }
+
+  // A reference that stays as it stands: its closing "$" may open the next one.
+  void keepAsText(Position closing) {
+    out_ += kDollar;
+    out_ += name_;
+    stack_[closing.level].pos = closing.pos;
+  }
+
+  std::string copyRest() {
+    for (std::size_t level = stack_.size(); level-- > 0;) {
+      out_.append(view(level).substr(stack_[level].pos));
+    }
+    return std::move(out_);
+  }
+
+  const TVariableManager& store_;
+  const std::string_view text_;
+  const bool quoted_;
+  const std::size_t limit_;
+  std::size_t inserted_ = 0;
+  std::vector<Piece> stack_;
+  std::unordered_set<std::string, NameHash, NameEqual> active_;
+  std::string out_;
+  std::string name_;
+};
+
+std::string TVariableManager::expand(std::string_view text, bool quoted) const {
+  if (text.find(kDollar) == std::string_view::npos) return std::string(text);
+  return Expansion(*this, text, quoted).run();
 }
 
 }  // namespace brennic

@@ -83,6 +83,7 @@ class TVariableManager {
     bool operator()(std::string_view a, std::string_view b) const noexcept;
   };
 
+  class Expansion;  // one run of expand (variable_store.cpp)
   std::string expand(std::string_view text, bool quoted) const;
 
   mutable std::mutex mutex_;

@@ -5,6 +5,7 @@
 #include "script/run_context.h"
 #include "system/query_commands.h"
 #include "system/sixty_four_bit_mode.h"
+#include "system/system_text_commands.h"
 #include "system/system_view.h"
 #include "system/text_file.h"
 
@@ -13,6 +14,7 @@ namespace brennic {
 void wireSystemCommands(DispatchTable& table, InterpreterServices& services) {
   table.add(systemQueryCommands());
   table.add(sixtyFourBitModeCommands());
+  table.add(systemTextCommands());
   services.reset64BitMode = [] { resetSixtyFourBitMode(); };
   services.is64BitMode = [] { return isSixtyFourBitModeOn(); };
   services.set64BitViews = [](bool on) { setSixtyFourBitViews(on); };

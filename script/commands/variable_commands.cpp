@@ -4,7 +4,6 @@
 
 #include "script/commands/mathematics.h"
 #include "script/commands/remembered_variables.h"
-#include "script/commands/system_text.h"
 #include "script/commands/text_functions.h"
 #include "script/expression.h"
 #include "script/handler_context.h"
@@ -113,19 +112,6 @@ void convertCaseCommand(HandlerContext& context) {
               flagParameter(context, 2) ? toUpperSystem(value) : toLowerSystem(value));
 }
 
-// 1 variable name (raw), 2 short form (flag). Writes the variable.
-void convertPathCommand(HandlerContext& context) {
-  const std::string name = context.parameter(1);
-  std::string value = normalisedVariable(context, name);
-  if (flagParameter(context, 2)) {
-    value = shortPathForm(value);
-  } else {
-    std::erase(value, '"');
-    value = longPathForm(withoutTrailingBackslash(value));
-  }
-  setVariable(context, name, value);
-}
-
 // 1 variable name (raw), 2 part code (integer). Writes the variable.
 void extractPathCommand(HandlerContext& context) {
   const std::string name = context.parameter(1);
@@ -153,21 +139,6 @@ void evaluateExpressionCommand(HandlerContext& context) {
   context.setResult(context.parameter(2), EvaluateExpression(expression));
 }
 
-// 1 environment variable name (expanded; empty: the whole environment joined
-// by "$NEWLINE$"), 2 result name (raw or "$NAME$").
-void getEnvironmentCommand(HandlerContext& context) {
-  const std::string name = context.expandedParameter(1);
-  const std::string value = name.empty() ? environmentEntries() : expandEnvironmentName(name);
-  defineResult(context, referencedName(context.parameter(2)), value);
-}
-
-// 1 result name (raw or "$NAME$"): full path of a new empty file in TEMPDIR,
-// empty when none can be created.
-void getTemporaryFileCommand(HandlerContext& context) {
-  const std::string folder = GetVariable(context.variables(), "TEMPDIR");
-  defineResult(context, referencedName(context.parameter(1)), createTemporaryFile(folder));
-}
-
 void terminateInstallCommand(HandlerContext& context) {
   context.control().terminateScript(std::nullopt);
 }
@@ -178,19 +149,14 @@ void terminateWithExitCodeCommand(HandlerContext& context) {
   context.control().terminateScript(code.value_or(0));
 }
 
-constexpr CommandFlag kViews = CommandFlag::kUses64BitView;
-
 constexpr std::array kCommands = {
     CommandEntry{"Set Variable", setVariableCommand},
     CommandEntry{"Parse String", parseStringCommand},
     CommandEntry{"Replace String", replaceStringCommand},
     CommandEntry{"Convert Case", convertCaseCommand},
-    CommandEntry{"Convert Path", convertPathCommand, kViews},
     CommandEntry{"Extract Path", extractPathCommand},
     CommandEntry{"Mathematics", mathematicsCommand},
     CommandEntry{"Evaluate Expression", evaluateExpressionCommand},
-    CommandEntry{"Get Environment", getEnvironmentCommand, kViews},
-    CommandEntry{"Get Temporary File", getTemporaryFileCommand, kViews},
     CommandEntry{"Terminate Install", terminateInstallCommand},
     CommandEntry{"Terminate with Exit Code", terminateWithExitCodeCommand},
 };

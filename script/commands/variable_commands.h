@@ -1,8 +1,9 @@
 #pragma once
-// The variable and text commands: Set Variable, Parse String, Replace String,
-// Convert Case, Convert Path, Extract Path, Mathematics, Evaluate
-// Expression, Get Environment, Get Temporary File, Terminate Install and
-// Terminate with Exit Code.
+// The variable and text commands of the language itself: Set Variable, Parse
+// String, Replace String, Convert Case, Extract Path, Mathematics, Evaluate
+// Expression, Terminate Install and Terminate with Exit Code. The text
+// commands that ask the system (path forms, environment, temporary files)
+// are system/system_text_commands.h.
 
 #include <span>
 

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "script/commands/remembered_variables.h"
 #include "script/handler_context.h"
 #include "script/host.h"
@@ -150,29 +147,6 @@ TEST_F(VariableCommandsTest, EvaluateExpressionQuotesInsertedValues) {
   EXPECT_EQ(get("R"), "TRUE");
   run("Evaluate Expression", {"$A$ = x", "R"});
   EXPECT_EQ(get("R"), "ERROR");
-}
-
-TEST_F(VariableCommandsTest, EnvironmentAndTemporaryFile) {
-#ifdef _WIN32
-  ::_putenv_s("BRENNIC_TEST_VALUE", "42");
-#else
-  ::setenv("BRENNIC_TEST_VALUE", "42", 1);
-#endif
-  variables.SetValue("WHICH", "BRENNIC_TEST_VALUE");
-  run("Get Environment", {"$WHICH$", "$OUT$"});
-  EXPECT_EQ(get("OUT"), "42");
-  run("Get Environment", {"BRENNIC_UNDEFINED_NAME", "OUT"});
-  EXPECT_EQ(get("OUT"), "%BRENNIC_UNDEFINED_NAME%");
-  run("Get Environment", {"", "OUT"});
-  EXPECT_NE(get("OUT").find("BRENNIC_TEST_VALUE=42"), std::string::npos);
-
-  const auto folder = std::filesystem::temp_directory_path();
-  variables.SetValue("TEMPDIR", folder.string() + "/");
-  run("Get Temporary File", {"$TMP$"});
-  const std::filesystem::path created = get("TMP");
-  EXPECT_EQ(created.filename().string().substr(0, 3), "vek");
-  EXPECT_TRUE(std::filesystem::exists(created));
-  std::filesystem::remove(created);
 }
 
 TEST_F(VariableCommandsTest, TerminationCommands) {

@@ -22,7 +22,8 @@ expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 winpath() { local p=${1//\//\\}; echo "Z:$p"; }
 "$wine_run" "$prefix" --start-server >/dev/null 2>&1
 
-# package NAME SCRIPT-LINES...: $work/NAME/setup.exe running those lines.
+# package NAME SCRIPT-LINES...: $work/NAME/setup.exe running those lines;
+# brennic-pack's warnings go to $work/NAME.warnings.
 package() {
   local name=$1; shift
   {
@@ -32,7 +33,8 @@ package() {
     printf '%s\n' "$@"
   } >"$work/$name.src"
   "$pack" package "$work/$name.src" --engine "$engine" --out "$work/$name" --vek "$vek" \
-    --res-folder "$work/res" --msi "$work/db.msi" >/dev/null || fail "brennic-pack failed for $name"
+    --res-folder "$work/res" --msi "$work/db.msi" >/dev/null 2>"$work/$name.warnings" ||
+    fail "brennic-pack failed for $name: $(cat "$work/$name.warnings")"
 }
 
 # run NAME [ARGS...]: sets $output, $exit_code and $messages.
@@ -85,6 +87,10 @@ expect_eq "$exit_code" 40 "exit code"
 expect_eq "$(interpreter_lines "$log" | tr '\n' ' ')" \
   "    <Variables>     </Variables>     <CompileScript>     </CompileScript>     <BootStrap>     </BootStrap>     <zeth>     </zeth>     <ExitScript>     </ExitScript> " \
   "interpreter log lines"
+# The command no handler knows is named once, by the trace log and by the pack.
+expect_eq "$(iconv -f UTF-16LE -t UTF-8 "$log" | tr -d '\r' | grep 'No handler')" \
+  '    No handler for "Code Folding Region": its lines are passed over' "passed-over command in the log"
+expect_eq "$(grep -c 'Code Folding Region' "$work/blocks.warnings")" 1 "brennic-pack warning"
 
 # A handler error on line 12 ends the script there: a box names the line,
 # nothing after it runs (line 13 would set exit code 77); silent: no box.

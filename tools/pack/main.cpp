@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/pack/command_warnings.h"
 #include "tools/pack/package_builder.h"
 #include "tools/pack/script_source.h"
 #include "tools/pack/translations_source.h"
@@ -48,8 +49,16 @@ void writeFile(const fs::path& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// Warns on stderr about the lines the engine will pass over; they are no
+// error: scripts may hold lines for commands to come.
 CompiledScript compileFile(const fs::path& source) {
-  return brennic::pack::compileSource(readFile(source), source.string());
+  brennic::pack::CompiledSource compiled =
+      brennic::pack::compileSourceWithLines(readFile(source), source.string());
+  for (const std::string& warning :
+       brennic::pack::passedOverCommandWarnings(compiled, source.string())) {
+    std::cerr << "brennic-pack: " << warning << "\n";
+  }
+  return std::move(compiled.script);
 }
 
 int package(const std::vector<std::string>& args) {

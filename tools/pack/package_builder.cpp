@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "script/pe_image.h"
+#include "platform/pe_image.h"
 #include "script/text_case.h"
 #include "tools/pack/dialog_sources.h"
 #include "tools/pack/installer_database.h"
@@ -45,7 +45,7 @@ void removeStale(const fs::path& path) {
 
 std::string engineWithScript(const CompiledScript& script, const fs::path& enginePath) {
   std::string engine = readFile(enginePath, "engine");
-  PeLayoutResult layout = readPeLayout(engine);
+  platform::PeLayoutResult layout = platform::readPeLayout(engine);
   if (!layout.layout) throw PackageError("engine " + enginePath.string() + ": " + layout.error);
   if (layout.layout->imageEnd != engine.size()) {
     throw PackageError("engine " + enginePath.string() +

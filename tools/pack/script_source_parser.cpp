@@ -73,7 +73,7 @@ class Parser {
  public:
   explicit Parser(std::string_view fileName) : fileName_(fileName) {}
 
-  CompiledScript parse(std::string_view text) {
+  CompiledSource parse(std::string_view text) {
     // Editors on Windows like to start a file with a UTF-8 byte-order mark.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     for (std::string_view line : splitLines(text)) {
@@ -85,7 +85,10 @@ class Parser {
       }
     }
     finish();
-    return CompiledScript(std::move(sections_));
+    std::vector<std::size_t> sourceLines;
+    sourceLines.reserve(lines_.size());
+    for (const ScriptLine& line : lines_) sourceLines.push_back(line.sourceLine);
+    return {CompiledScript(std::move(sections_)), std::move(sourceLines)};
   }
 
  private:
@@ -333,6 +336,10 @@ class Parser {
 }  // namespace
 
 CompiledScript compileSource(std::string_view sourceText, std::string_view fileName) {
+  return Parser(fileName).parse(sourceText).script;
+}
+
+CompiledSource compileSourceWithLines(std::string_view sourceText, std::string_view fileName) {
   return Parser(fileName).parse(sourceText);
 }
 

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "platform/pe_image.h"
 #include "script/compiled_script.h"
-#include "script/pe_image.h"
 
 namespace brennic {
 namespace {
@@ -24,7 +24,7 @@ std::string readOwnExecutable() {
 TEST(AppendedScriptOnWindows, OwnImageEndsAtFileEndAndFindsAnAppendedScript) {
   const std::string engine = readOwnExecutable();
   ASSERT_FALSE(engine.empty());
-  PeLayoutResult layout = readPeLayout(engine);
+  platform::PeLayoutResult layout = platform::readPeLayout(engine);
   ASSERT_TRUE(layout.layout) << layout.error;
   EXPECT_EQ(layout.layout->imageEnd, engine.size());
   EXPECT_FALSE(loadAppendedScript(engine).has_value());
@@ -46,8 +46,8 @@ TEST(AppendedScriptOnWindows, OwnImageEndsAtFileEndAndFindsAnAppendedScript) {
     std::ofstream out(copy, std::ios::binary | std::ios::trunc);
     out << setup;
   }
-  ASSERT_TRUE(readPeLayoutFromFile(copy).layout);
-  EXPECT_EQ(readPeLayoutFromFile(copy).layout->imageEnd, engine.size());
+  ASSERT_TRUE(platform::readPeLayoutFromFile(copy).layout);
+  EXPECT_EQ(platform::readPeLayoutFromFile(copy).layout->imageEnd, engine.size());
   ::DeleteFileA(copy.c_str());
 
   std::optional<CompiledScript> script = loadAppendedScript(setup);

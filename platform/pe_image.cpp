@@ -1,10 +1,10 @@
-#include "script/pe_image.h"
+#include "platform/pe_image.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
-namespace brennic {
+#include "platform/file_contents.h"
+
+namespace brennic::platform {
 namespace {
 
 constexpr std::uint64_t kHeaderOffsetField = 60;  // e_lfanew in the DOS header
@@ -114,12 +114,17 @@ PeLayoutResult readPeLayout(std::string_view fileBytes) {
   return {layout, {}};
 }
 
-PeLayoutResult readPeLayoutFromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return failure("cannot open " + path.string());
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return failure("cannot read " + path.string());
-  return readPeLayout(bytes);
+PeLayoutResult readPeLayoutFromFile(const std::string& path) {
+  const FileContents contents = readFileContents(path);
+  switch (contents.status) {
+    case FileReadStatus::kRead:
+      return readPeLayout(contents.bytes);
+    case FileReadStatus::kNotFound:
+      return failure("cannot open " + path);
+    case FileReadStatus::kFailed:
+      break;
+  }
+  return failure("cannot read " + path);
 }
 
 std::optional<std::string_view> appendedData(std::string_view fileBytes) {
@@ -128,4 +133,4 @@ std::optional<std::string_view> appendedData(std::string_view fileBytes) {
   return result.layout->appended(fileBytes);
 }
 
-}  // namespace brennic
+}  // namespace brennic::platform

@@ -1,5 +1,5 @@
 #pragma once
-// The few system services the text commands need: path forms, the process
+// The system services of the system text commands: path forms, the process
 // environment and temporary files. Paths go through the current file-system
 // view (system/system_view.h). None of these throws.
 

@@ -6,12 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace brennic {
+namespace brennic::platform {
 
 struct PeLayout {
   // Largest PointerToRawData + SizeOfRawData over all section headers.
@@ -37,10 +36,11 @@ struct PeLayoutResult {
 // Never reads outside `fileBytes`; truncated or inconsistent headers give an
 // error, as do sections that extend past the end of the file.
 PeLayoutResult readPeLayout(std::string_view fileBytes);
-PeLayoutResult readPeLayoutFromFile(const std::filesystem::path& path);
+// The file is read through readFileContents (platform/file_contents.h).
+PeLayoutResult readPeLayoutFromFile(const std::string& path);
 
 // The bytes between image end and appended end; empty when nothing is
 // appended, nullopt when the image is unreadable.
 std::optional<std::string_view> appendedData(std::string_view fileBytes);
 
-}  // namespace brennic
+}  // namespace brennic::platform

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/scoped_handle.h"
-#include "script/commands/system_text.h"
 #include "script/path_text.h"
+#include "system/system_text.h"
 #include "system/system_view.h"
 
 namespace brennic {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "script/commands/system_text.h"
+#include "system/system_text.h"
 
 extern char** environ;
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "script/commands/variable_commands.h"
 #include "system/command_test_support.h"
+#include "system/system_text_commands.h"
 
 namespace brennic {
 namespace {
@@ -27,7 +27,7 @@ class PathCommandsTest : public ::testing::Test {
     return runner.get("P");
   }
 
-  CommandRunner runner{variableCommands()};
+  CommandRunner runner{systemTextCommands()};
   std::string folder_;
 };
 
