@@ -1,11 +1,11 @@
 #include "ui/dialog_definition.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "platform/file_contents.h"
 #include "script/text_case.h"
 #include "ui/dialog_syntax.h"
 
@@ -60,26 +60,32 @@ DialogObject readDialogDefinition(std::string_view bytes, std::string_view sourc
              : readDialogText(bytes, source);
 }
 
-DialogObject readDialogDefinitionFile(const std::filesystem::path& path) {
-  const std::string source = path.filename().string();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) {
+std::string dialogSourceName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string readDialogSourceFile(const std::string& path, std::string_view what) {
+  const std::string source = dialogSourceName(path);
+  platform::FileContents contents = platform::readFileContents(path);
+  if (contents.status == platform::FileReadStatus::kNotFound) {
     throw DialogFormatError(source, DialogFormatError::Place::kNone, 0,
-                            "cannot read the definition: " + error.message());
+                            "cannot read the " + std::string(what) + ": no such file");
   }
-  if (size > kMaxDialogFileSize) {
-    throw DialogFormatError(
-        source, DialogFormatError::Place::kNone, 0,
-        "the definition is larger than " + std::to_string(kMaxDialogFileSize) + " bytes");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (contents.status != platform::FileReadStatus::kRead) {
     throw DialogFormatError(source, DialogFormatError::Place::kNone, 0,
-                            "cannot open the definition");
+                            "cannot read the " + std::string(what));
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return readDialogDefinition(bytes, source);
+  if (contents.bytes.size() > kMaxDialogFileSize) {
+    throw DialogFormatError(source, DialogFormatError::Place::kNone, 0,
+                            "the " + std::string(what) + " is larger than " +
+                                std::to_string(kMaxDialogFileSize) + " bytes");
+  }
+  return std::move(contents.bytes);
+}
+
+DialogObject readDialogDefinitionFile(const std::string& path) {
+  return readDialogDefinition(readDialogSourceFile(path, "definition"), dialogSourceName(path));
 }
 
 }  // namespace brennic::ui

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,7 +65,7 @@ enum class DialogStorageForm : std::uint8_t { kText, kBinary };
 // Nesting of components and values is capped at this depth; a deeper
 // definition is refused rather than read by unbounded recursion.
 inline constexpr int kMaxDialogNesting = 64;
-// Definition files larger than this are refused before they are read.
+// Definition and rule files larger than this are refused.
 inline constexpr std::uintmax_t kMaxDialogFileSize = 64u * 1024u * 1024u;
 
 // Binary when `bytes` starts with "TPF0", text otherwise.
@@ -78,8 +77,16 @@ DialogObject readDialogDefinition(std::string_view bytes, std::string_view sourc
 DialogObject readDialogText(std::string_view bytes, std::string_view source);
 DialogObject readDialogBinary(std::string_view bytes, std::string_view source);
 
+// The file name of `path` without its folder, as errors name a definition.
+std::string dialogSourceName(const std::string& path);
+
+// The bytes of a definition or rule file (`what` names it in errors, which
+// name the file without its folder). The path is system code page text.
+// Throws DialogFormatError.
+std::string readDialogSourceFile(const std::string& path, std::string_view what);
+
 // Reads a definition file; errors name the file without its folder.
-DialogObject readDialogDefinitionFile(const std::filesystem::path& path);
+DialogObject readDialogDefinitionFile(const std::string& path);
 
 // The toolkit's text form: two blanks of indentation per level, CR LF line
 // ends, long strings continued with "+".

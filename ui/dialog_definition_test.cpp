@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -310,7 +311,7 @@ TEST(DialogDefinitionTest, TruncatedOrCorruptBinaryNamesTheOffset) {
 TEST(DialogDefinitionTest, ReadingAFileNamesItWithoutItsFolder) {
   const auto path = std::filesystem::temp_directory_path() / "brennic_ui_missing" / "gone.dfm";
   try {
-    readDialogDefinitionFile(path);
+    readDialogDefinitionFile(path.string());
     ADD_FAILURE();
   } catch (const DialogFormatError& e) {
     EXPECT_EQ(e.source(), "gone.dfm");

@@ -188,9 +188,8 @@ DialogForm DialogForm::fromDefinition(const DialogObject& root, std::string_view
   return model;
 }
 
-DialogForm DialogForm::load(const std::filesystem::path& definitionFile) {
-  return fromDefinition(readDialogDefinitionFile(definitionFile),
-                        definitionFile.filename().string());
+DialogForm DialogForm::load(const std::string& definitionFile) {
+  return fromDefinition(readDialogDefinitionFile(definitionFile), dialogSourceName(definitionFile));
 }
 
 void DialogForm::addChildren(const DialogObject& object, int parent,

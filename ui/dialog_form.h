@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,7 +88,7 @@ class DialogForm final : public DialogPropertyAccess {
   // names the source and the component's place.
   static DialogForm fromDefinition(const DialogObject& root, std::string_view source);
   // Reads a definition file (either form) and builds its model.
-  static DialogForm load(const std::filesystem::path& definitionFile);
+  static DialogForm load(const std::string& definitionFile);
 
   // The definition's file name (N.dfm): the owner of the dialog's templates
   // and translations.

@@ -8,7 +8,7 @@
 namespace brennic::ui {
 namespace {
 
-const std::filesystem::path kWelcome = std::filesystem::path(BRENNIC_UI_TESTDATA) / "welcome.dfm";
+const std::string kWelcome = std::string(BRENNIC_UI_TESTDATA) + "/welcome.dfm";
 
 DialogForm formOf(std::string_view text) {
   return DialogForm::fromDefinition(readDialogText(text, "test.dfm"), "test.dfm");

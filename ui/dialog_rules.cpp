@@ -1,6 +1,5 @@
 #include "ui/dialog_rules.h"
 
-#include <fstream>
 #include <iterator>
 
 #include "ui/dialog_definition.h"
@@ -79,26 +78,8 @@ std::vector<DialogRule> parseRules(std::span<const std::string> lines) {
   return rules;
 }
 
-std::vector<std::string> readRuleFile(const std::filesystem::path& path) {
-  const std::string source = path.filename().string();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) {
-    throw DialogFormatError(source, DialogFormatError::Place::kNone, 0,
-                            "cannot read the rule file: " + error.message());
-  }
-  if (size > kMaxDialogFileSize) {
-    throw DialogFormatError(
-        source, DialogFormatError::Place::kNone, 0,
-        "the rule file is larger than " + std::to_string(kMaxDialogFileSize) + " bytes");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw DialogFormatError(source, DialogFormatError::Place::kNone, 0,
-                            "cannot open the rule file");
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return splitLines(text);
+std::vector<std::string> readRuleFile(const std::string& path) {
+  return splitLines(readDialogSourceFile(path, "rule file"));
 }
 
 void ApplyRules(std::span<const DialogRule> rules, DialogPropertyAccess& controls) {

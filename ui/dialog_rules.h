@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,7 +40,7 @@ std::vector<DialogRule> parseRules(std::span<const std::string> lines);
 
 // The lines of a rule file (CR LF, LF or CR line ends). The file must exist
 // and may be empty; a missing or unreadable one throws DialogFormatError.
-std::vector<std::string> readRuleFile(const std::filesystem::path& path);
+std::vector<std::string> readRuleFile(const std::string& path);
 
 // Runs the rules in order: each compares the current text of A.B with C
 // exactly and, when the comparison holds, writes F into D.E. A missing

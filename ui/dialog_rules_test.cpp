@@ -46,7 +46,7 @@ class DialogRulesApplyTest : public ::testing::Test {
     return form_.readProperty(control, property).value_or("<missing>");
   }
 
-  DialogForm form_ = DialogForm::load(kTestData / "welcome.dfm");
+  DialogForm form_ = DialogForm::load((kTestData / "welcome.dfm").string());
 };
 
 TEST_F(DialogRulesApplyTest, EachOperatorDecidesWhetherTheAssignmentRuns) {
@@ -114,10 +114,10 @@ TEST_F(DialogRulesApplyTest, LaterRulesWinAndReadEarlierResults) {
 }
 
 TEST(DialogRuleFileTest, ReadsLinesAndRequiresTheFile) {
-  const std::vector<std::string> lines = readRuleFile(kTestData / "welcome.dfm.vekf");
+  const std::vector<std::string> lines = readRuleFile((kTestData / "welcome.dfm.vekf").string());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(parseRules(lines).size(), 2u);
-  EXPECT_THROW(readRuleFile(kTestData / "missing.dfm.vekf"), DialogFormatError);
+  EXPECT_THROW(readRuleFile((kTestData / "missing.dfm.vekf").string()), DialogFormatError);
 }
 
 }  // namespace

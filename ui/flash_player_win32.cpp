@@ -4,10 +4,10 @@
 #include <oleauto.h>
 
 #include <array>
-#include <fstream>
 #include <optional>
 
 #include "platform/file_version.h"
+#include "platform/scoped_handle.h"
 #include "platform/system_library.h"
 #include "ui/flash_movie.h"
 
@@ -317,9 +317,16 @@ std::unique_ptr<FlashPlayer> createPlayer(HWND frame, const FlashSettings& setti
 }
 
 std::optional<SIZE> movieSize(const std::string& movie) {
-  std::ifstream file(movie, std::ios::binary);
+  const platform::ScopedKernelHandle file(::CreateFileA(movie.c_str(), GENERIC_READ,
+                                                        FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
   std::string header(kFlashRectangleOffset + kFlashRectangleBytes, '\0');
-  if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return std::nullopt;
+  DWORD read = 0;
+  if (!::ReadFile(file.get(), header.data(), static_cast<DWORD>(header.size()), &read, nullptr) ||
+      read != header.size()) {
+    return std::nullopt;
+  }
   const auto size = FlashFrameSize(std::string_view(header).substr(kFlashRectangleOffset));
   if (!size) return std::nullopt;
   return SIZE{size->width, size->height};

@@ -1,6 +1,7 @@
 #include "tools/pack/dialog_sources.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "script/text_case.h"

@@ -1,6 +1,7 @@
 #include "tools/pack/installer_authoring.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 

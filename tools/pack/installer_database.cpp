@@ -1,5 +1,6 @@
 #include "tools/pack/installer_database.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "tools/pack/installer_tables.h"

@@ -121,7 +121,7 @@ int package(const std::vector<std::string>& args) {
 
 // Reads a definition in either form and writes it in the other (or the same).
 void convertDialog(const fs::path& in, const fs::path& out, bool toBinary) {
-  const brennic::ui::DialogObject definition = brennic::ui::readDialogDefinitionFile(in);
+  const brennic::ui::DialogObject definition = brennic::ui::readDialogDefinitionFile(in.string());
   writeFile(out, toBinary ? brennic::ui::writeDialogBinary(definition)
                           : brennic::ui::writeDialogText(definition));
 }

@@ -14,6 +14,7 @@
 #include "tools/pack/translations_source.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
