@@ -4,6 +4,7 @@
 
 #include "components/component_commands.h"
 #include "components/component_lists.h"
+#include "engine/dialog_preloading.h"
 #include "engine/predefined_variables.h"
 #include "engine/progress_publishing.h"
 #include "installer/installer_wiring_win32.h"
@@ -21,10 +22,15 @@
 #include "script/host_win32.h"
 #include "script/interpreter.h"
 #include "script/path_text.h"
+#include "script/progress_dialogs.h"
 #include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
+#include "ui/dialog_commands.h"
+#include "ui/dialog_platform_win32.h"
+#include "ui/dialog_runtime.h"
+#include "ui/dialog_surface_win32.h"
 
 namespace brennic {
 namespace {
@@ -82,12 +88,33 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   return settings;
 }
 
-ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
+// Gives the run its dialog runtime over the real windows, with the dialogs
+// start-up read, and lets the host's loop serve the dialogs.
+void attachDialogs(RunContext& run, Win32Host& host, ui::Win32DialogSurfaceFactory& surfaces,
+                   ui::Win32DialogPlatform& platform, const StartupValues& values,
+                   DialogPreloads& preloads) {
+  auto& dialogs = run.emplace<ui::DialogRuntime>(run, surfaces, platform);
+  dialogs.InitDialogs(values.supportFolder);
+  for (PreloadedDialog& preloaded : preloads.takeDialogs()) {
+    dialogs.adopt(preloaded.key, std::move(preloaded.files));
+  }
+  run.state<ProgressDialogsLink>().dialogs = &dialogs;
+  host.progressWindow = [&dialogs] { return dialogs.nonModalDialogOnScreen(); };
+  host.cancel = [&run] { return run.state<ProgressState>().cancelFlag; };
+  host.preTranslate = [&surfaces](MSG& message) { return surfaces.preTranslateMessage(message); };
+}
+
+ScriptRunEnd runScript(TraceLog& log, DialogPreloads& preloads, const CompiledScript& script,
+                       const StartupValues& values) {
+  // The dialogs' windows and system outlive the run, which holds the runtime.
+  Win32Host host;
+  ui::Win32DialogSurfaceFactory surfaces;
+  ui::Win32DialogPlatform platform(host);
   RunContext run;
   TVariableManager& variables = run.variables();
   variables.setRunSettings({values.commandLine.silent, values.commandLine.overrides});
 
-  Win32Host host;
+  attachDialogs(run, host, surfaces, platform, values, preloads);
   DispatchTable dispatch = makeDispatchTable();
   const PredefinedValues predefined = predefinedValues(script, values, host);
 
@@ -95,6 +122,7 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
 
   InterpreterServices services;
   wireSystemCommands(dispatch, services);
+  ui::wireDialogCommands(dispatch, services);
   InstallerWiring installer;
   installer.installerDatabasePath = values.installerDatabasePath;
   installer.sourcesFolder = values.commandLine.sourcesFolder;
@@ -154,9 +182,9 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
 
 }  // namespace
 
-ScriptRunner makeScriptRunner(TraceLog& log) {
-  return [&log](const CompiledScript& script, const StartupValues& values) {
-    return runScript(log, script, values);
+ScriptRunner makeScriptRunner(TraceLog& log, DialogPreloads& dialogs) {
+  return [&log, &dialogs](const CompiledScript& script, const StartupValues& values) {
+    return runScript(log, dialogs, script, values);
   };
 }
 

@@ -6,6 +6,10 @@
 
 namespace brennic {
 
-[[nodiscard]] ScriptRunner makeScriptRunner(TraceLog& log);
+class DialogPreloads;
+
+// The runner gives the run's dialog runtime the dialogs `dialogs` read at
+// start-up; both must outlive it.
+[[nodiscard]] ScriptRunner makeScriptRunner(TraceLog& log, DialogPreloads& dialogs);
 
 }  // namespace brennic

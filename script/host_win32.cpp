@@ -8,11 +8,6 @@ namespace brennic {
 
 namespace {
 
-void dispatchMessage(MSG& message) {
-  ::TranslateMessage(&message);
-  ::DispatchMessageA(&message);
-}
-
 // Seconds since 1970 as the user's local SYSTEMTIME.
 SYSTEMTIME localSystemTime(std::int64_t seconds) {
   constexpr std::int64_t kEpochDifference = 11644473600LL;  // 1601 to 1970
@@ -43,6 +38,12 @@ UINT iconFlag(MessageBoxIcon icon) {
 }
 
 }  // namespace
+
+void Win32Host::dispatchMessage(MSG& message) {
+  if (preTranslate && preTranslate(message)) return;
+  ::TranslateMessage(&message);
+  ::DispatchMessageA(&message);
+}
 
 void Win32Host::processPendingMessages() {
   MSG message;

@@ -2,7 +2,10 @@
 // The host of a real Windows run: window messages of the calling thread,
 // message boxes without owner, the user's date and time formats. Whether a
 // progress window is open and whether the user cancelled belong to the dialog
-// runtime, which installs them as functions.
+// runtime, which installs them as functions, as it installs the filter that
+// gives its dialogs their keys.
+
+#include <windows.h>
 
 #include <functional>
 
@@ -23,6 +26,12 @@ class Win32Host final : public Host {
 
   std::function<bool()> progressWindow;
   std::function<bool()> cancel;
+  // Sees each message of the loop before it is dispatched; true when it
+  // handled the message (a dialog's Tab, Enter, Escape, mnemonics).
+  std::function<bool(MSG&)> preTranslate;
+
+ private:
+  void dispatchMessage(MSG& message);
 };
 
 }  // namespace brennic
