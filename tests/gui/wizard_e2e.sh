@@ -26,24 +26,44 @@ printf '%s\n' '[product]' 'product-code = {0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9}
 # The wizard adds its name to every page's caption.
 page=(--caption "Norla Setup - Brennic Wizard")
 
+# start_page NAME: runs the setup writing into $work/NAME.txt and waits for
+# its page; sets $engine_pid and $out.
+start_page() {
+  out="$work/$1.txt"
+  gui_start "$1" "$work/setup/setup.exe" "OUT=$(winpath "$out")"
+  engine_pid=$started_pid
+  ui wait-window "${page[@]}" --name NameEdit --timeout 60000 >/dev/null && return
+  fail "the name page did not show; on screen: $(ui windows)"
+  gui_screenshot "$1-no-page"
+  return 1
+}
+
+# finished ANSWER: the page went, the run ended well and wrote ANSWER.
+finished() {
+  ui wait-gone "${page[@]}" || fail "the page stayed"
+  gui_wait_exit "$engine_pid"
+  expect_eq "$exit_code" 0 "exit code"
+  expect_eq "$(tr -d '\r' <"$out" 2>/dev/null)" "$1" "what the script wrote"
+}
+
 case_name_page() {
-  local out="$work/out.txt"
-  gui_start engine "$work/setup/setup.exe" "OUT=$(winpath "$out")" "/l=$(winpath "$work/setup.log")"
-  local engine_pid=$started_pid
-  ui wait-window "${page[@]}" --name NameEdit --timeout 60000 >/dev/null || {
-    fail "the name page did not show; on screen: $(ui windows)"
-    gui_screenshot wizard-no-page
-    return
-  }
+  start_page clicked || return
   expect_eq "$(ui read enabled "${page[@]}" --name NextButton)" 0 "Next while the name is empty"
   ui type "Ada Lovelace" "${page[@]}" --name NameEdit || fail "cannot type the name"
   ui wait enabled 1 "${page[@]}" --name NextButton >/dev/null || fail "Next stayed disabled"
   gui_screenshot wizard-name-page "${page[@]}"
   ui click "${page[@]}" --name NextButton || fail "cannot click Next"
-  ui wait-gone "${page[@]}" || fail "the page stayed after Next"
-  gui_wait_exit "$engine_pid"
-  expect_eq "$exit_code" 0 "exit code"
-  expect_eq "$(tr -d '\r' <"$out" 2>/dev/null)" "NEXT:Ada Lovelace" "what the script wrote"
+  finished "NEXT:Ada Lovelace"
 }
 
-run_cases name_page
+# The dialog keys come through the engine's message loop: Enter in the edit
+# presses the default button.
+case_enter_key() {
+  start_page entered || return
+  ui type "Grace" "${page[@]}" --name NameEdit || fail "cannot type the name"
+  ui wait enabled 1 "${page[@]}" --name NextButton >/dev/null || fail "Next stayed disabled"
+  ui keys Enter "${page[@]}" --name NameEdit || fail "cannot press Enter"
+  finished "NEXT:Grace"
+}
+
+run_cases name_page enter_key
