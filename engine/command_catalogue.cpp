@@ -34,8 +34,8 @@ constexpr std::array kCommands = {
     KnownCommand{"Terminate Install", kRuns},
     KnownCommand{"Terminate with Exit Code", kRuns},
     // Dialogs, message boxes and tray
-    KnownCommand{"Display Dialog", kNotYet},
-    KnownCommand{"Hide Dialog", kNotYet},
+    KnownCommand{"Display Dialog", kRuns},
+    KnownCommand{"Hide Dialog", kRuns},
     KnownCommand{"MessageBox", kNotYet},
     KnownCommand{"MessageBalloon", kNotYet},
     KnownCommand{"System Tray", kNotYet},

@@ -25,7 +25,8 @@ class DialogPreloads final : public DialogPreloader {
   // ui::DialogFormatError naming the file and the reason.
   void preload(const std::string& key, const std::string& dialogName) override;
 
-  [[nodiscard]] const std::vector<PreloadedDialog>& dialogs() const { return dialogs_; }
+  // Hands the read dialogs over to the run's dialog runtime, once.
+  [[nodiscard]] std::vector<PreloadedDialog> takeDialogs() { return std::move(dialogs_); }
 
  private:
   std::string supportFolder_;  // with a trailing backslash

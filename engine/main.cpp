@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
 
   brennic::TraceLog log;
   brennic::DialogPreloads dialogs;
-  brennic::StartupParts parts{log, &dialogs, brennic::makeScriptRunner(log)};
+  brennic::StartupParts parts{log, &dialogs, brennic::makeScriptRunner(log, dialogs)};
   return brennic::runStartup(arguments, ::GetCommandLineA(), parts);
 }

@@ -4,6 +4,7 @@
 
 #include "components/component_commands.h"
 #include "components/component_lists.h"
+#include "engine/dialog_preloading.h"
 #include "engine/predefined_variables.h"
 #include "installer/installer_wiring_win32.h"
 #include "instances/instance_bootstrap.h"
@@ -20,11 +21,16 @@
 #include "script/host_win32.h"
 #include "script/interpreter.h"
 #include "script/path_text.h"
+#include "script/progress_dialogs.h"
 #include "script/progress_publishing.h"
 #include "script/run_context.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
+#include "ui/dialog_commands.h"
+#include "ui/dialog_platform_win32.h"
+#include "ui/dialog_runtime.h"
+#include "ui/dialog_surface_win32.h"
 
 namespace brennic {
 namespace {
@@ -104,6 +110,7 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   dispatch.add(mediaCommands());
   wireSystemCommands(dispatch, services);
   wireLocalization(dispatch, services, variables, script);
+  ui::wireDialogCommands(dispatch, services);
 
   InstallerWiring installer;
   installer.installerDatabasePath = values.installerDatabasePath;
@@ -148,10 +155,29 @@ const InterpreterServices& ScriptWiring::services() const { return parts_->servi
 
 namespace {
 
-ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const StartupValues& values) {
+// Gives the run its dialog runtime over the real windows, with the dialogs
+// start-up read, and lets the host's loop serve the dialogs' keys.
+void attachDialogs(RunContext& run, Win32Host& host, ui::Win32DialogSurfaceFactory& surfaces,
+                   ui::Win32DialogPlatform& platform, const StartupValues& values,
+                   DialogPreloads& preloads) {
+  auto& dialogs = run.emplace<ui::DialogRuntime>(run, surfaces, platform);
+  dialogs.InitDialogs(values.supportFolder);
+  for (PreloadedDialog& preloaded : preloads.takeDialogs()) {
+    dialogs.adopt(preloaded.key, std::move(preloaded.files));
+  }
+  run.state<ProgressDialogsLink>().dialogs = &dialogs;
+  host.preTranslate = [&surfaces](MSG& message) { return surfaces.preTranslateMessage(message); };
+}
+
+ScriptRunEnd runScript(TraceLog& log, DialogPreloads& preloads, const CompiledScript& script,
+                       const StartupValues& values) {
+  // The dialogs' windows and system outlive the run, which holds the runtime.
+  Win32Host host;
+  ui::Win32DialogSurfaceFactory surfaces;
+  ui::Win32DialogPlatform platform(host);
   RunContext run;
   run.variables().setRunSettings({values.commandLine.silent, values.commandLine.overrides});
-  Win32Host host;
+  attachDialogs(run, host, surfaces, platform, values, preloads);
   const ScriptWiring wiring(log, script, values, run, host);
   const RunResult result = RunScript(script, run, wiring.dispatch(), host, wiring.services(),
                                      values.installerDatabasePath);
@@ -166,9 +192,9 @@ ScriptRunEnd runScript(TraceLog& log, const CompiledScript& script, const Startu
 
 }  // namespace
 
-ScriptRunner makeScriptRunner(TraceLog& log) {
-  return [&log](const CompiledScript& script, const StartupValues& values) {
-    return runScript(log, script, values);
+ScriptRunner makeScriptRunner(TraceLog& log, DialogPreloads& dialogs) {
+  return [&log, &dialogs](const CompiledScript& script, const StartupValues& values) {
+    return runScript(log, dialogs, script, values);
   };
 }
 

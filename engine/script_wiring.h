@@ -8,6 +8,7 @@
 
 namespace brennic {
 
+class DialogPreloads;
 class DispatchTable;
 class Host;
 class RunContext;
@@ -32,6 +33,8 @@ class ScriptWiring {
   std::unique_ptr<Parts> parts_;
 };
 
-[[nodiscard]] ScriptRunner makeScriptRunner(TraceLog& log);
+// The runner gives the run's dialog runtime the dialogs `dialogs` read at
+// start-up; both must outlive it.
+[[nodiscard]] ScriptRunner makeScriptRunner(TraceLog& log, DialogPreloads& dialogs);
 
 }  // namespace brennic

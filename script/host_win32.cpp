@@ -11,11 +11,6 @@ namespace brennic {
 
 namespace {
 
-void dispatchMessage(MSG& message) {
-  ::TranslateMessage(&message);
-  ::DispatchMessageA(&message);
-}
-
 // Seconds since 1970 as the user's local SYSTEMTIME.
 SYSTEMTIME localSystemTime(std::int64_t seconds) {
   constexpr std::int64_t kEpochDifference = 11644473600LL;  // 1601 to 1970
@@ -49,28 +44,31 @@ enum class QueuedMessage { kHandled, kNone, kQuit };
 
 // Handles the next queued message. The quit request is left on the queue for
 // the loop that owns the application.
-QueuedMessage handleQueuedMessage() {
+QueuedMessage handleQueuedMessage(const std::function<bool(MSG&)>& preTranslate) {
   MSG message;
   if (!::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return QueuedMessage::kNone;
   if (message.message == WM_QUIT) {
     ::PostQuitMessage(static_cast<int>(message.wParam));
     return QueuedMessage::kQuit;
   }
-  dispatchMessage(message);
+  if (!preTranslate || !preTranslate(message)) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
   return QueuedMessage::kHandled;
 }
 
 }  // namespace
 
 void Win32Host::processPendingMessages() {
-  while (handleQueuedMessage() == QueuedMessage::kHandled) {
+  while (handleQueuedMessage(preTranslate) == QueuedMessage::kHandled) {
   }
 }
 
 void Win32Host::handleOneMessage() {
   MSG message;
   if (!::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) ::WaitMessage();
-  (void)handleQueuedMessage();
+  (void)handleQueuedMessage(preTranslate);
 }
 
 void Win32Host::waitStep(const Worker& worker, std::optional<std::chrono::milliseconds> timeout) {
@@ -78,7 +76,7 @@ void Win32Host::waitStep(const Worker& worker, std::optional<std::chrono::millis
   const HANDLE objects[] = {handles.thread, handles.wake};
   // A queued message comes first, so a worker that wakes the wait again and
   // again cannot starve the windows.
-  switch (handleQueuedMessage()) {
+  switch (handleQueuedMessage(preTranslate)) {
     case QueuedMessage::kHandled:
       return;
     case QueuedMessage::kQuit:
@@ -91,7 +89,7 @@ void Win32Host::waitStep(const Worker& worker, std::optional<std::chrono::millis
   }
   const DWORD signalled = ::MsgWaitForMultipleObjectsEx(2, objects, waitMilliseconds(timeout),
                                                         QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  if (signalled == WAIT_OBJECT_0 + 2) (void)handleQueuedMessage();
+  if (signalled == WAIT_OBJECT_0 + 2) (void)handleQueuedMessage(preTranslate);
 }
 
 void Win32Host::showMessage(std::string_view text, std::string_view caption, MessageBoxIcon icon) {

@@ -1,6 +1,11 @@
 #pragma once
 // The host of a real Windows run: window messages of the calling thread,
-// message boxes without owner, the user's date and time formats.
+// message boxes without owner, the user's date and time formats. The dialog
+// runtime installs the filter that gives its dialogs their keys.
+
+#include <windows.h>
+
+#include <functional>
 
 #include "script/host.h"
 
@@ -17,6 +22,10 @@ class Win32Host final : public Host {
   [[nodiscard]] std::int64_t now() const override;
   [[nodiscard]] std::string dateText(std::int64_t seconds) const override;
   [[nodiscard]] std::string timeText(std::int64_t seconds) const override;
+
+  // Sees each message of the loop before it is dispatched; true when it
+  // handled the message (a dialog's Tab, Enter, Escape, mnemonics).
+  std::function<bool(MSG&)> preTranslate;
 };
 
 }  // namespace brennic

@@ -103,9 +103,12 @@ void DialogRuntime::InitDialogs(const std::string& supportFolder) {
 }
 
 WindowValue DialogRuntime::LoadDialog(std::string_view key, const std::string& definitionPath) {
+  return adopt(key, readDialogFiles(definitionPath));
+}
+
+WindowValue DialogRuntime::adopt(std::string_view key, DialogFiles files) {
   auto loaded = std::make_unique<LoadedDialog>();
   loaded->key = upperAscii(key);
-  DialogFiles files = readDialogFiles(definitionPath);
   loaded->form = std::move(files.form);
   loaded->rules = std::move(files.rules);
   loaded->wired.assign(loaded->form->components().size(), 0);

@@ -22,6 +22,7 @@
 
 #include "script/handler_context.h"
 #include "script/progress_dialogs.h"
+#include "ui/dialog_files.h"
 #include "ui/dialog_language.h"
 #include "ui/dialog_platform.h"
 #include "ui/dialog_surface.h"
@@ -57,6 +58,9 @@ class DialogRuntime final : public ProgressDialogs {
   // rule file that cannot be read throws DialogFormatError naming the file
   // and the reason.
   WindowValue LoadDialog(std::string_view key, const std::string& definitionPath);
+  // Gives the form and rules read before (start-up's preloading) their live
+  // surface as the form of `key`, as LoadDialog does after reading.
+  WindowValue adopt(std::string_view key, DialogFiles files);
   // Frees every form: the exit script's last step for the dialogs.
   void FreeDialogs();
   [[nodiscard]] bool isLoaded(std::string_view key) const;

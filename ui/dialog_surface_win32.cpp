@@ -89,13 +89,18 @@ class EventBridge final : public DialogEventSink {
 
 class Surface final : public DialogSurface {
  public:
-  Surface(DialogForm& form, DialogEvents& events)
-      : form_(form), bridge_(form, events), view_(DialogView::create(form, bridge_)) {
+  Surface(DialogForm& form, DialogEvents& events, Win32DialogSurfaceFactory& factory)
+      : form_(form),
+        factory_(factory),
+        bridge_(form, events),
+        view_(DialogView::create(form, bridge_)) {
     bridge_.setWindow(view_->window());
     ::SetPropW(view_->window(), kSurfaceProperty, this);
+    factory_.addView(*view_);
   }
 
   ~Surface() override {
+    factory_.removeView(*view_);
     for (const UINT_PTR id : kTimerIds) ::KillTimer(view_->window(), id);
     ::RemovePropW(view_->window(), kSurfaceProperty);
   }
@@ -497,6 +502,7 @@ class Surface final : public DialogSurface {
   }
 
   DialogForm& form_;
+  Win32DialogSurfaceFactory& factory_;
   EventBridge bridge_;
   std::unique_ptr<DialogView> view_;
 };
@@ -505,7 +511,18 @@ class Surface final : public DialogSurface {
 
 std::unique_ptr<DialogSurface> Win32DialogSurfaceFactory::createSurface(DialogForm& form,
                                                                         DialogEvents& events) {
-  return std::make_unique<Surface>(form, events);
+  return std::make_unique<Surface>(form, events, *this);
 }
+
+bool Win32DialogSurfaceFactory::preTranslateMessage(MSG& message) {
+  for (DialogView* view : views_) {
+    if (view->preTranslateMessage(message)) return true;
+  }
+  return false;
+}
+
+void Win32DialogSurfaceFactory::addView(DialogView& view) { views_.push_back(&view); }
+
+void Win32DialogSurfaceFactory::removeView(const DialogView& view) { std::erase(views_, &view); }
 
 }  // namespace brennic::ui

@@ -4,16 +4,34 @@
 // and its typed calls into the view's control operations.
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
+#include <vector>
 
 #include "ui/dialog_surface.h"
 
 namespace brennic::ui {
 
+class DialogView;
+
+// Keeps the views of the surfaces it made while they live, so the thread's
+// message loop can hand each message to the dialog it belongs to. Outlives
+// every surface it made.
 class Win32DialogSurfaceFactory final : public DialogSurfaceFactory {
  public:
   // Throws std::runtime_error when the dialog's window cannot be created.
   std::unique_ptr<DialogSurface> createSurface(DialogForm& form, DialogEvents& events) override;
+
+  // The dialog keys of the message's dialog; true when it handled the
+  // message, which must then not be dispatched.
+  bool preTranslateMessage(MSG& message);
+
+  void addView(DialogView& view);
+  void removeView(const DialogView& view);
+
+ private:
+  std::vector<DialogView*> views_;
 };
 
 }  // namespace brennic::ui
