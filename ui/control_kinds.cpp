@@ -10,7 +10,7 @@ namespace {
 using T = PropertyType;
 
 // Every control: position, size, state, hint and help.
-constexpr PropertySpec kControlGroup[] = {
+constexpr PublishedProperty kControlGroup[] = {
     {"Left", T::kInteger, "0"},
     {"Top", T::kInteger, "0"},
     {"Width", T::kInteger, "0"},
@@ -40,7 +40,7 @@ constexpr PropertySpec kControlGroup[] = {
 };
 
 // Controls with a window of their own.
-constexpr PropertySpec kWindowGroup[] = {
+constexpr PublishedProperty kWindowGroup[] = {
     {"TabOrder", T::kInteger, "-1"},
     {"TabStop", T::kBoolean, "False"},
     {"Ctl3D", T::kBoolean, "True"},
@@ -50,7 +50,7 @@ constexpr PropertySpec kWindowGroup[] = {
 };
 
 // Colour and font, taken from the parent unless set.
-constexpr PropertySpec kFontGroup[] = {
+constexpr PublishedProperty kFontGroup[] = {
     {"Color", T::kColor, "clBtnFace"},
     {"ParentColor", T::kBoolean, "True"},
     {"Font.Charset", T::kIdentifier, "DEFAULT_CHARSET"},
@@ -64,7 +64,7 @@ constexpr PropertySpec kFontGroup[] = {
 
 // The base form every dialog is loaded into: a dialog-bordered form of
 // 462 x 181 client pixels, centred on the screen.
-constexpr PropertySpec kForm[] = {
+constexpr PublishedProperty kForm[] = {
     {"Caption", T::kString, ""},
     {"ClientWidth", T::kInteger, "462"},
     {"ClientHeight", T::kInteger, "181"},
@@ -93,7 +93,7 @@ constexpr PropertySpec kForm[] = {
     {"WindowState", T::kIdentifier, "wsNormal"},
 };
 
-constexpr PropertySpec kLabel[] = {
+constexpr PublishedProperty kLabel[] = {
     {"Caption", T::kString, ""},           {"Alignment", T::kIdentifier, "taLeftJustify"},
     {"AutoSize", T::kBoolean, "True"},     {"FocusControl", T::kReference, ""},
     {"Layout", T::kIdentifier, "tlTop"},   {"ShowAccelChar", T::kBoolean, "True"},
@@ -101,7 +101,7 @@ constexpr PropertySpec kLabel[] = {
 };
 
 // TEdit and TMaskEdit.
-constexpr PropertySpec kEdit[] = {
+constexpr PublishedProperty kEdit[] = {
     {"Text", T::kString, ""},
     {"MaxLength", T::kInteger, "0"},
     {"ReadOnly", T::kBoolean, "False"},
@@ -119,7 +119,7 @@ constexpr PropertySpec kEdit[] = {
 };
 
 // TMemo and TRichEdit.
-constexpr PropertySpec kMemo[] = {
+constexpr PublishedProperty kMemo[] = {
     {"Lines.Strings", T::kStrings, ""},     {"ScrollBars", T::kIdentifier, "ssNone"},
     {"ReadOnly", T::kBoolean, "False"},     {"MaxLength", T::kInteger, "0"},
     {"WordWrap", T::kBoolean, "True"},      {"Alignment", T::kIdentifier, "taLeftJustify"},
@@ -131,7 +131,7 @@ constexpr PropertySpec kMemo[] = {
 };
 
 // TButton, TBitBtn and TRzBmpButton.
-constexpr PropertySpec kButton[] = {
+constexpr PublishedProperty kButton[] = {
     {"Caption", T::kString, ""},
     {"Cancel", T::kBoolean, "False"},
     {"Default", T::kBoolean, "False"},
@@ -152,7 +152,7 @@ constexpr PropertySpec kButton[] = {
 };
 
 // TRzCheckBox and TRzRadioButton.
-constexpr PropertySpec kCheckBox[] = {
+constexpr PublishedProperty kCheckBox[] = {
     {"Caption", T::kString, ""},
     {"Checked", T::kBoolean, "False"},
     {"State", T::kIdentifier, "cbUnchecked"},
@@ -165,7 +165,7 @@ constexpr PropertySpec kCheckBox[] = {
 };
 
 // TListBox, TCheckListBox, TFileListBox and TDirectoryListBox.
-constexpr PropertySpec kListBox[] = {
+constexpr PublishedProperty kListBox[] = {
     {"Items.Strings", T::kStrings, ""},       {"ItemIndex", T::kInteger, "-1"},
     {"MultiSelect", T::kBoolean, "False"},    {"ExtendedSelect", T::kBoolean, "True"},
     {"Sorted", T::kBoolean, "False"},         {"Columns", T::kInteger, "0"},
@@ -177,7 +177,7 @@ constexpr PropertySpec kListBox[] = {
 };
 
 // TComboBox, TDriveComboBox and TFilterComboBox.
-constexpr PropertySpec kComboBox[] = {
+constexpr PublishedProperty kComboBox[] = {
     {"Items.Strings", T::kStrings, ""},      {"Text", T::kString, ""},
     {"Style", T::kIdentifier, "csDropDown"}, {"ItemIndex", T::kInteger, "-1"},
     {"DropDownCount", T::kInteger, "8"},     {"Sorted", T::kBoolean, "False"},
@@ -187,12 +187,12 @@ constexpr PropertySpec kComboBox[] = {
     {"ParentColor", T::kBoolean, "False"},   {"TabStop", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kCaptionOnly[] = {
+constexpr PublishedProperty kCaptionOnly[] = {
     {"Caption", T::kString, ""},
 };
 
 // TPanel and TFlashFrame, which derives from it.
-constexpr PropertySpec kPanel[] = {
+constexpr PublishedProperty kPanel[] = {
     {"Caption", T::kString, ""},
     {"Alignment", T::kIdentifier, "taCenter"},
     {"BevelInner", T::kIdentifier, "bvNone"},
@@ -205,7 +205,7 @@ constexpr PropertySpec kPanel[] = {
     {"ParentColor", T::kBoolean, "False"},
 };
 
-constexpr PropertySpec kFlashFrame[] = {
+constexpr PublishedProperty kFlashFrame[] = {
     {"Caption", T::kString, ""},
     {"AutoSize", T::kBoolean, "False"},
     {"AutoRegisterFlash", T::kBoolean, "True"},
@@ -217,7 +217,7 @@ constexpr PropertySpec kFlashFrame[] = {
     {"ParentColor", T::kBoolean, "False"},
 };
 
-constexpr PropertySpec kSpeedButton[] = {
+constexpr PublishedProperty kSpeedButton[] = {
     {"Caption", T::kString, ""},
     {"AllowAllUp", T::kBoolean, "False"},
     {"Down", T::kBoolean, "False"},
@@ -232,14 +232,14 @@ constexpr PropertySpec kSpeedButton[] = {
 };
 
 // TImage and TRzFormShape.
-constexpr PropertySpec kImage[] = {
+constexpr PublishedProperty kImage[] = {
     {"Picture.Data", T::kGraphic, ""},      {"AutoSize", T::kBoolean, "False"},
     {"Center", T::kBoolean, "False"},       {"IncrementalDisplay", T::kBoolean, "False"},
     {"Proportional", T::kBoolean, "False"}, {"Stretch", T::kBoolean, "False"},
     {"Transparent", T::kBoolean, "False"},
 };
 
-constexpr PropertySpec kShape[] = {
+constexpr PublishedProperty kShape[] = {
     {"Shape", T::kIdentifier, "stRectangle"},
     {"Brush.Color", T::kColor, "clWhite"},
     {"Brush.Style", T::kIdentifier, "bsSolid"},
@@ -249,26 +249,26 @@ constexpr PropertySpec kShape[] = {
     {"Pen.Width", T::kInteger, "1"},
 };
 
-constexpr PropertySpec kBevel[] = {
+constexpr PublishedProperty kBevel[] = {
     {"Shape", T::kIdentifier, "bsBox"},
     {"Style", T::kIdentifier, "bsLowered"},
 };
 
-constexpr PropertySpec kStaticText[] = {
+constexpr PublishedProperty kStaticText[] = {
     {"Caption", T::kString, ""},          {"Alignment", T::kIdentifier, "taLeftJustify"},
     {"AutoSize", T::kBoolean, "True"},    {"BorderStyle", T::kIdentifier, "sbsNone"},
     {"FocusControl", T::kReference, ""},  {"ShowAccelChar", T::kBoolean, "True"},
     {"Transparent", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kGauge[] = {
+constexpr PublishedProperty kGauge[] = {
     {"MinValue", T::kInteger, "0"},      {"MaxValue", T::kInteger, "100"},
     {"Progress", T::kInteger, "0"},      {"Kind", T::kIdentifier, "gkHorizontalBar"},
     {"ShowText", T::kBoolean, "True"},   {"ForeColor", T::kColor, "clBlack"},
     {"BackColor", T::kColor, "clWhite"}, {"BorderStyle", T::kIdentifier, "bsSingle"},
 };
 
-constexpr PropertySpec kPageControl[] = {
+constexpr PublishedProperty kPageControl[] = {
     {"ActivePage", T::kReference, ""},
     {"HotTrack", T::kBoolean, "False"},
     {"Images", T::kReference, ""},
@@ -282,13 +282,13 @@ constexpr PropertySpec kPageControl[] = {
     {"TabStop", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kTabSheet[] = {
+constexpr PublishedProperty kTabSheet[] = {
     {"Caption", T::kString, ""},         {"Highlighted", T::kBoolean, "False"},
     {"ImageIndex", T::kInteger, "0"},    {"PageIndex", T::kInteger, "-1"},
     {"TabVisible", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kTrackBar[] = {
+constexpr PublishedProperty kTrackBar[] = {
     {"Min", T::kInteger, "0"},
     {"Max", T::kInteger, "10"},
     {"Position", T::kInteger, "0"},
@@ -305,13 +305,13 @@ constexpr PropertySpec kTrackBar[] = {
     {"TabStop", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kProgressBar[] = {
+constexpr PublishedProperty kProgressBar[] = {
     {"Min", T::kInteger, "0"},        {"Max", T::kInteger, "100"},
     {"Position", T::kInteger, "0"},   {"Step", T::kInteger, "10"},
     {"Smooth", T::kBoolean, "False"}, {"Orientation", T::kIdentifier, "pbHorizontal"},
 };
 
-constexpr PropertySpec kUpDown[] = {
+constexpr PublishedProperty kUpDown[] = {
     {"Associate", T::kReference, ""},
     {"AlignButton", T::kIdentifier, "udRight"},
     {"ArrowKeys", T::kBoolean, "True"},
@@ -324,7 +324,7 @@ constexpr PropertySpec kUpDown[] = {
     {"Wrap", T::kBoolean, "False"},
 };
 
-constexpr PropertySpec kAnimate[] = {
+constexpr PublishedProperty kAnimate[] = {
     {"Active", T::kBoolean, "False"},     {"AutoSize", T::kBoolean, "True"},
     {"Center", T::kBoolean, "True"},      {"CommonAVI", T::kIdentifier, "aviNone"},
     {"FileName", T::kString, ""},         {"Open", T::kBoolean, "False"},
@@ -333,7 +333,7 @@ constexpr PropertySpec kAnimate[] = {
     {"Transparent", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kTreeView[] = {
+constexpr PublishedProperty kTreeView[] = {
     {"Items.Data", T::kBinary, ""},
     {"AutoExpand", T::kBoolean, "False"},
     {"BorderStyle", T::kIdentifier, "bsSingle"},
@@ -356,7 +356,7 @@ constexpr PropertySpec kTreeView[] = {
 };
 
 // The engine's own page viewer: what a stored THTMLViewer sets.
-constexpr PropertySpec kHtmlViewer[] = {
+constexpr PublishedProperty kHtmlViewer[] = {
     {"BorderStyle", T::kIdentifier, "htFocused"},
     {"DefBackground", T::kColor, "clBtnFace"},
     {"DefFontColor", T::kColor, "clBtnText"},
@@ -368,7 +368,7 @@ constexpr PropertySpec kHtmlViewer[] = {
     {"TabStop", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kFileListBox[] = {
+constexpr PublishedProperty kFileListBox[] = {
     {"FileEdit", T::kReference, ""},       {"FileType", T::kSet, "[ftNormal]"},
     {"Mask", T::kString, "*.*"},           {"MultiSelect", T::kBoolean, "False"},
     {"ShowGlyphs", T::kBoolean, "False"},  {"IntegralHeight", T::kBoolean, "True"},
@@ -376,20 +376,20 @@ constexpr PropertySpec kFileListBox[] = {
     {"ParentColor", T::kBoolean, "False"}, {"TabStop", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kDirectoryListBox[] = {
+constexpr PublishedProperty kDirectoryListBox[] = {
     {"DirLabel", T::kReference, ""},         {"FileList", T::kReference, ""},
     {"IntegralHeight", T::kBoolean, "True"}, {"ItemHeight", T::kInteger, "16"},
     {"Color", T::kColor, "clWindow"},        {"ParentColor", T::kBoolean, "False"},
     {"TabStop", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kDriveComboBox[] = {
+constexpr PublishedProperty kDriveComboBox[] = {
     {"DirList", T::kReference, ""},   {"TextCase", T::kIdentifier, "tcLowerCase"},
     {"Color", T::kColor, "clWindow"}, {"ParentColor", T::kBoolean, "False"},
     {"TabStop", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kFilterComboBox[] = {
+constexpr PublishedProperty kFilterComboBox[] = {
     {"FileList", T::kReference, ""},  {"Filter", T::kString, "All files (*.*)|*.*"},
     {"Color", T::kColor, "clWindow"}, {"ParentColor", T::kBoolean, "False"},
     {"TabStop", T::kBoolean, "True"},
@@ -397,20 +397,20 @@ constexpr PropertySpec kFilterComboBox[] = {
 
 // The shell folder controls: the engine's own, showing folders as the
 // system's shell does.
-constexpr PropertySpec kShellControl[] = {
+constexpr PublishedProperty kShellControl[] = {
     {"Color", T::kColor, "clWindow"},
     {"ParentColor", T::kBoolean, "False"},
     {"TabStop", T::kBoolean, "True"},
 };
 
-constexpr PropertySpec kVistaGlass[] = {
+constexpr PublishedProperty kVistaGlass[] = {
     {"Enabled", T::kBoolean, "True"},
     {"Left", T::kInteger, "0"},
     {"Top", T::kInteger, "0"},
     {"Tag", T::kInteger, "0"},
 };
 
-constexpr PropertySpec kDesigner[] = {
+constexpr PublishedProperty kDesigner[] = {
     {"Left", T::kInteger, "0"},
     {"Top", T::kInteger, "0"},
     {"Tag", T::kInteger, "0"},
@@ -497,9 +497,10 @@ constexpr std::array<ControlKindInfo, kControlClassCount + 2> kKinds = {{
 // recognised by its name instead (dialog_form.cpp).
 constexpr std::string_view kDesignerClasses[] = {"TRFDesigner", "TShellResources"};
 
-const PropertySpec* findIn(std::span<const PropertySpec> specs, std::string_view name) {
-  for (const PropertySpec& spec : specs) {
-    if (equalsIgnoringAsciiCase(spec.name, name)) return &spec;
+const PublishedProperty* findIn(std::span<const PublishedProperty> properties,
+                                std::string_view name) {
+  for (const PublishedProperty& property : properties) {
+    if (equalsIgnoringAsciiCase(property.name, name)) return &property;
   }
   return nullptr;
 }
@@ -524,17 +525,17 @@ std::span<const ControlKindInfo> controlClassKinds() {
   return std::span<const ControlKindInfo>(kKinds).subspan(1, kControlClassCount);
 }
 
-const PropertySpec* findPublishedProperty(ControlKind kind, std::string_view propertyName) {
+const PublishedProperty* findPublishedProperty(ControlKind kind, std::string_view propertyName) {
   const ControlKindInfo& info = controlKindInfo(kind);
-  if (const PropertySpec* own = findIn(info.ownProperties, propertyName)) return own;
+  if (const PublishedProperty* own = findIn(info.ownProperties, propertyName)) return own;
   if (info.controlGroup) {
-    if (const PropertySpec* spec = findIn(kControlGroup, propertyName)) return spec;
+    if (const PublishedProperty* property = findIn(kControlGroup, propertyName)) return property;
   }
   if (info.windowGroup) {
-    if (const PropertySpec* spec = findIn(kWindowGroup, propertyName)) return spec;
+    if (const PublishedProperty* property = findIn(kWindowGroup, propertyName)) return property;
   }
   if (info.fontGroup) {
-    if (const PropertySpec* spec = findIn(kFontGroup, propertyName)) return spec;
+    if (const PublishedProperty* property = findIn(kFontGroup, propertyName)) return property;
   }
   return nullptr;
 }

@@ -75,7 +75,7 @@ enum class PropertyType : std::uint8_t {
   kBinary,   // other binary data (a tree view's nodes); not writable as text
 };
 
-struct PropertySpec {
+struct PublishedProperty {
   std::string_view name;
   PropertyType type;
   std::string_view defaultText;  // as the property reads when not stored
@@ -94,7 +94,7 @@ struct ControlKindInfo {
   TextProperty textProperty;
   std::string_view itemsProperty;  // the string list of list kinds, else empty
   // The kind's own properties, searched before the shared groups below.
-  std::span<const PropertySpec> ownProperties;
+  std::span<const PublishedProperty> ownProperties;
   bool controlGroup;  // position, size, Enabled, Visible, Hint, Tag ...
   bool windowGroup;   // TabOrder, TabStop ...
   bool fontGroup;     // Color, Font.*, ParentFont ...
@@ -114,6 +114,6 @@ std::optional<ControlKind> controlKindOfClass(std::string_view className);
 std::span<const ControlKindInfo> controlClassKinds();
 
 // A published property of the kind (case-insensitive), or nullptr.
-const PropertySpec* findPublishedProperty(ControlKind kind, std::string_view propertyName);
+const PublishedProperty* findPublishedProperty(ControlKind kind, std::string_view propertyName);
 
 }  // namespace brennic::ui

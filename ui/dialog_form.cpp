@@ -69,7 +69,7 @@ std::string_view DialogComponent::canonicalName(std::string_view property) const
   return property;
 }
 
-const PropertySpec* DialogComponent::spec(std::string_view property) const {
+const PublishedProperty* DialogComponent::publishedProperty(std::string_view property) const {
   return findPublishedProperty(kind_, canonicalName(property));
 }
 
@@ -89,12 +89,12 @@ void DialogComponent::store(std::string_view property, DialogValue value) {
       return;
     }
   }
-  const PropertySpec* published = spec(property);
+  const PublishedProperty* published = publishedProperty(property);
   properties_.push_back({std::string(published ? published->name : property), std::move(value)});
 }
 
 bool DialogComponent::publishes(std::string_view property) const {
-  return spec(property) != nullptr || storedValue(property) != nullptr;
+  return publishedProperty(property) != nullptr || storedValue(property) != nullptr;
 }
 
 std::optional<std::string> DialogComponent::readText(std::string_view property) const {
@@ -103,12 +103,13 @@ std::optional<std::string> DialogComponent::readText(std::string_view property) 
     return text(kState) == kStateChecked ? "True" : "False";
   }
   if (const DialogValue* value = storedValue(property)) return valueToText(*value);
-  if (const PropertySpec* published = spec(property)) return std::string(published->defaultText);
+  if (const PublishedProperty* published = publishedProperty(property))
+    return std::string(published->defaultText);
   return std::nullopt;
 }
 
 PropertyWrite DialogComponent::writeText(std::string_view property, std::string_view text) {
-  const PropertySpec* published = spec(property);
+  const PublishedProperty* published = publishedProperty(property);
   const DialogValue* stored = storedValue(property);
   if (published == nullptr && stored == nullptr) return PropertyWrite::kMissing;
   const PropertyType type = published ? published->type : typeOfStoredValue(*stored);

@@ -71,7 +71,7 @@ class DialogComponent {
 
  private:
   std::string_view canonicalName(std::string_view property) const;
-  const PropertySpec* spec(std::string_view property) const;
+  const PublishedProperty* publishedProperty(std::string_view property) const;
 
   ControlKind kind_;
   std::string className_;

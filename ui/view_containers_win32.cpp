@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "script/text_case.h"
+#include "ui/paint_session_win32.h"
 #include "ui/view_kinds_win32.h"
 #include "ui/view_text_win32.h"
 #include "ui/view_window_class_win32.h"
@@ -146,10 +147,9 @@ class Container final : public ViewControl, public TextControl {
   }
 
   void paint(HWND window) {
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(window, &paint);
-    RECT client;
-    ::GetClientRect(window, &client);
+    const PaintSession session(window);
+    HDC dc = session.dc();
+    const RECT& client = session.client();
     ::FillRect(dc, &client, view_.styles().brush(backColor()));
     HGDIOBJ old = ::SelectObject(dc, font_ != nullptr ? font_ : font());
     ::SetBkMode(dc, TRANSPARENT);
@@ -161,7 +161,6 @@ class Container final : public ViewControl, public TextControl {
       paintPanel(dc, client, caption);
     }
     ::SelectObject(dc, old);
-    ::EndPaint(window, &paint);
   }
 
   void paintGroupFrame(HDC dc, const RECT& client, const std::wstring& caption) {

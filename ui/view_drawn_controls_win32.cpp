@@ -8,6 +8,7 @@
 
 #include "script/text_case.h"
 #include "ui/dialog_graphics.h"
+#include "ui/paint_session_win32.h"
 #include "ui/view_kinds_win32.h"
 #include "ui/view_picture_win32.h"
 #include "ui/view_text_win32.h"
@@ -103,12 +104,8 @@ class DrawnControl final : public ViewControl {
       case WM_ERASEBKGND:
         return 1;
       case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = ::BeginPaint(window, &paint);
-        RECT client;
-        ::GetClientRect(window, &client);
-        draw(dc, client);
-        ::EndPaint(window, &paint);
+        const PaintSession session(window);
+        draw(session.dc(), session.client());
         return 0;
       }
       case WM_LBUTTONDOWN:
@@ -348,12 +345,8 @@ class GaugeControl final : public ViewControl, public RangeControl {
       case WM_ERASEBKGND:
         return 1;
       case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = ::BeginPaint(window, &paint);
-        RECT client;
-        ::GetClientRect(window, &client);
-        drawGauge(dc, client);
-        ::EndPaint(window, &paint);
+        const PaintSession session(window);
+        drawGauge(session.dc(), session.client());
         return 0;
       }
       case WM_SETFONT:

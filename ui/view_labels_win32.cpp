@@ -2,6 +2,7 @@
 // so it may be transparent, centred vertically and greyed when disabled),
 // and TStaticText, the system's static control.
 #include "script/text_case.h"
+#include "ui/paint_session_win32.h"
 #include "ui/view_kinds_win32.h"
 #include "ui/view_text_win32.h"
 #include "ui/view_window_class_win32.h"
@@ -136,10 +137,9 @@ class TextLabel final : public ViewControl, public TextControl {
   }
 
   void paint(HWND window) {
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(window, &paint);
-    RECT client;
-    ::GetClientRect(window, &client);
+    const PaintSession session(window);
+    HDC dc = session.dc();
+    const RECT& client = session.client();
     if (!transparent()) ::FillRect(dc, &client, view_.styles().brush(backColor()));
     const std::wstring caption = widen(windowText(window));
     HGDIOBJ old = ::SelectObject(dc, font_ != nullptr ? font_ : font());
@@ -168,7 +168,6 @@ class TextLabel final : public ViewControl, public TextControl {
       ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area, flags);
     }
     ::SelectObject(dc, old);
-    ::EndPaint(window, &paint);
   }
 
   HFONT font_ = nullptr;

@@ -8,6 +8,7 @@
 #include "script/path_text.h"
 #include "script/text_case.h"
 #include "ui/html_page.h"
+#include "ui/paint_session_win32.h"
 #include "ui/view_kinds_win32.h"
 #include "ui/view_text_win32.h"
 #include "ui/view_window_class_win32.h"
@@ -83,10 +84,8 @@ class PageViewer final : public ViewControl, public PageViewerControl {
   std::optional<LRESULT> message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = ::BeginPaint(window, &paint);
-        draw(dc);
-        ::EndPaint(window, &paint);
+        const PaintSession session(window);
+        draw(session.dc());
         return 0;
       }
       case WM_ERASEBKGND:
@@ -137,14 +136,14 @@ class PageViewer final : public ViewControl, public PageViewerControl {
 
   HFONT fontFor(const PageRun& run) const {
     const DialogComponent& c = component();
-    FontSpec spec;
-    spec.face = widen(c.text("DefFontName"));
+    FontRequest request;
+    request.face = widen(c.text("DefFontName"));
     const auto points = static_cast<int>(c.integer("DefFontSize"));
-    spec.height = -::MulDiv(points * headingPercent(run.heading) / 100, view_.dpi(), 72);
-    spec.bold = run.bold;
-    spec.italic = run.italic;
-    spec.underline = run.underline;
-    return view_.styles().font(spec);
+    request.height = -::MulDiv(points * headingPercent(run.heading) / 100, view_.dpi(), 72);
+    request.bold = run.bold;
+    request.italic = run.italic;
+    request.underline = run.underline;
+    return view_.styles().font(request);
   }
 
   int lineHeight() const {

@@ -103,21 +103,21 @@ FaceQuery queryFace(std::wstring_view face) {
 
 }  // namespace
 
-FontSpec fontSpecOf(const DialogComponent& component, int dpi, int designDpi) {
-  FontSpec spec;
-  spec.face = widen(component.text("Font.Name"));
-  spec.height = scaleLength(static_cast<int>(component.integer("Font.Height")), dpi, designDpi);
+FontRequest fontSpecOf(const DialogComponent& component, int dpi, int designDpi) {
+  FontRequest request;
+  request.face = widen(component.text("Font.Name"));
+  request.height = scaleLength(static_cast<int>(component.integer("Font.Height")), dpi, designDpi);
   const std::string style = component.text("Font.Style");
-  spec.bold = hasMember(style, "fsBold");
-  spec.italic = hasMember(style, "fsItalic");
-  spec.underline = hasMember(style, "fsUnderline");
-  spec.strikeOut = hasMember(style, "fsStrikeOut");
-  spec.charset = charsetOf(component.text("Font.Charset"));
+  request.bold = hasMember(style, "fsBold");
+  request.italic = hasMember(style, "fsItalic");
+  request.underline = hasMember(style, "fsUnderline");
+  request.strikeOut = hasMember(style, "fsStrikeOut");
+  request.charset = charsetOf(component.text("Font.Charset"));
   const std::string pitch = component.text("Font.Pitch");
-  spec.pitch = equalsIgnoringAsciiCase(pitch, "fpFixed")      ? FIXED_PITCH
-               : equalsIgnoringAsciiCase(pitch, "fpVariable") ? VARIABLE_PITCH
-                                                              : DEFAULT_PITCH;
-  return spec;
+  request.pitch = equalsIgnoringAsciiCase(pitch, "fpFixed")      ? FIXED_PITCH
+                  : equalsIgnoringAsciiCase(pitch, "fpVariable") ? VARIABLE_PITCH
+                                                                 : DEFAULT_PITCH;
+  return request;
 }
 
 COLORREF colorValue(const DialogColor& color, COLORREF fallback) {
@@ -146,7 +146,7 @@ bool isNoColor(const DialogComponent& component, std::string_view property) {
 }
 
 ViewStyles::~ViewStyles() {
-  for (auto& [spec, font] : fonts_) ::DeleteObject(font);
+  for (auto& [request, font] : fonts_) ::DeleteObject(font);
   for (auto& [color, brush] : brushes_) ::DeleteObject(brush);
 }
 
@@ -170,25 +170,25 @@ std::wstring ViewStyles::realFace(const std::wstring& face) {
   return real;
 }
 
-HFONT ViewStyles::font(const FontSpec& spec) {
+HFONT ViewStyles::font(const FontRequest& request) {
   for (const auto& [known, font] : fonts_) {
-    if (known == spec) return font;
+    if (known == request) return font;
   }
   LOGFONTW logFont{};
-  logFont.lfHeight = spec.height;
-  logFont.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-  logFont.lfItalic = spec.italic;
-  logFont.lfUnderline = spec.underline;
-  logFont.lfStrikeOut = spec.strikeOut;
-  logFont.lfCharSet = spec.charset;
+  logFont.lfHeight = request.height;
+  logFont.lfWeight = request.bold ? FW_BOLD : FW_NORMAL;
+  logFont.lfItalic = request.italic;
+  logFont.lfUnderline = request.underline;
+  logFont.lfStrikeOut = request.strikeOut;
+  logFont.lfCharSet = request.charset;
   logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
   logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   logFont.lfQuality = DEFAULT_QUALITY;
-  logFont.lfPitchAndFamily = spec.pitch;
-  const std::wstring face = realFace(spec.face);
+  logFont.lfPitchAndFamily = request.pitch;
+  const std::wstring face = realFace(request.face);
   face.copy(logFont.lfFaceName, std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
   HFONT font = ::CreateFontIndirectW(&logFont);
-  fonts_.emplace_back(spec, font);
+  fonts_.emplace_back(request, font);
   return font;
 }
 

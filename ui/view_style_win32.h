@@ -17,7 +17,7 @@
 
 namespace brennic::ui {
 
-struct FontSpec {
+struct FontRequest {
   std::wstring face;
   int height = 0;  // as LOGFONT's lfHeight: negative for the character height
   bool bold = false;
@@ -26,12 +26,12 @@ struct FontSpec {
   bool strikeOut = false;
   BYTE charset = DEFAULT_CHARSET;
   BYTE pitch = DEFAULT_PITCH;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 // The font a component's Font.* describe, at `dpi` for a form designed at
 // `designDpi`.
-FontSpec fontSpecOf(const DialogComponent& component, int dpi, int designDpi);
+FontRequest fontSpecOf(const DialogComponent& component, int dpi, int designDpi);
 
 // The colour, or `fallback` for clDefault and clNone.
 COLORREF colorValue(const DialogColor& color, COLORREF fallback);
@@ -48,13 +48,13 @@ class ViewStyles {
   ViewStyles& operator=(const ViewStyles&) = delete;
   ~ViewStyles();
 
-  HFONT font(const FontSpec& spec);
+  HFONT font(const FontRequest& request);
   HBRUSH brush(COLORREF color);
 
  private:
   std::wstring realFace(const std::wstring& face);
 
-  std::vector<std::pair<FontSpec, HFONT>> fonts_;
+  std::vector<std::pair<FontRequest, HFONT>> fonts_;
   std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
   std::vector<std::pair<std::wstring, std::wstring>> faces_;
 };
