@@ -4,19 +4,20 @@
 # reference program (tests/gui/bare_window.exe: one window, nothing else).
 #
 #   bench/time_to_window.sh WIN64_BUILD [--runs N] [--class CLASS | --caption TEXT]
-#                           [--close] [-- PROGRAM [ARG...]]
+#                           [--close | --terminate] [-- PROGRAM [ARG...]]
 #
 # WIN64_BUILD holds tests/gui/ui_driver.exe and tests/gui/bare_window.exe.
 # Without a PROGRAM only the reference is measured. The window is the first
 # visible top-level window of the program's process that matches the class
 # or caption given (any, without one); with --close it is closed once seen,
-# else the program must end by itself. Each side runs N times (default 10,
-# interleaved so both meet the same load) after one warm-up run; the figures
-# are medians. The timer is the driver's: from CreateProcess to the window
+# with --terminate its process is ended then (for a program that asks before
+# it closes), else the program must end by itself. Each side runs N times
+# (default 10, interleaved so both meet the same load) after one warm-up run;
+# the figures are medians. The timer is the driver's: from CreateProcess to the window
 # being visible, polled every 2 ms.
 set -eu
 usage() {
-  echo "usage: bench/time_to_window.sh WIN64_BUILD [--runs N] [--class C | --caption T] [--close] [-- PROGRAM [ARG...]]" >&2
+  echo "usage: bench/time_to_window.sh WIN64_BUILD [--runs N] [--class C | --caption T] [--close | --terminate] [-- PROGRAM [ARG...]]" >&2
   exit 2
 }
 [ $# -ge 1 ] || usage
@@ -30,7 +31,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --class | --caption) selector=("$1" "$2"); shift 2 ;;
-    --close) close=(--close); shift ;;
+    --close | --terminate) close=("$1"); shift ;;
     --) shift; program=("$@"); break ;;
     *) usage ;;
   esac

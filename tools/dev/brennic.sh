@@ -3,6 +3,7 @@
 #   tools/dev/brennic.sh demo    build everything, pack the demo setup, run it under Wine
 #   tools/dev/brennic.sh test    build everything and run every test
 #   tools/dev/brennic.sh size    build the engines and show what they weigh, object by object
+#   tools/dev/brennic.sh bench   build everything and run the benchmarks (each prints its ratio)
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -60,8 +61,20 @@ case "${1:-}" in
     done
     engine_sizes report
     ;;
+  bench)
+    build_all
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench -j "$jobs"
+    echo "== text expansion and interpreter"
+    build/bench/bench/expand_bench
+    build/bench/bench/interpreter_bench
+    echo "== archive extraction"
+    bash bench/archive_ratio.sh build/win64 build/bench
+    echo "== start-up to the first wizard page, 10 dialogs"
+    bash bench/dialog_start.sh build/win64 build/native
+    ;;
   *)
-    echo "usage: $0 demo|test|size" >&2
+    echo "usage: $0 demo|test|size|bench" >&2
     exit 2
     ;;
 esac

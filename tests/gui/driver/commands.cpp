@@ -233,6 +233,8 @@ void timeWindow(const Request& request, const Deadline& deadline) {
   std::snprintf(figure, sizeof figure, "%.1f", millisecondsSince(start));
   printLine(std::string("shown ") + figure);
   if (request.close) ::PostMessageW(shown, WM_CLOSE, 0, 0);
+  // For programs that refuse a plain close (a wizard asks first).
+  if (request.terminate) ::TerminateProcess(process.get(), 0);
   if (::WaitForSingleObject(process.get(), deadline.remainingMs()) != WAIT_OBJECT_0) {
     ::TerminateProcess(process.get(), kExitTimeout);
     timedOut(deadline, "the program did not end");
@@ -295,7 +297,7 @@ const char* commandSummary() {
          "  click [--mouse] | set-text TEXT | type TEXT | keys KEY... | select ITEM\n"
          "  check on|off [ITEM] | scroll DIRECTION [COUNT] [--mouse] | close\n"
          "  msgbox BUTTON | browse ok PATH | browse cancel | wait-event NAME | signal NAME\n"
-         "  time-window [--close] -- PROGRAM [ARG...]\n"
+         "  time-window [--close | --terminate] -- PROGRAM [ARG...]\n"
          "exit codes: 0 done, 1 failed, 2 usage, 3 timed out\n";
 }
 

@@ -40,6 +40,10 @@ Request parseRequest(const std::vector<std::wstring>& words) {
       request.close = true;
       continue;
     }
+    if (word == L"--terminate") {
+      request.terminate = true;
+      continue;
+    }
     if (i + 1 == words.size()) usage(word + L" wants a value");
     const std::wstring& value = words[++i];
     if (word == L"--caption") {

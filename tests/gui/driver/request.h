@@ -34,6 +34,7 @@ struct Request {
   unsigned timeoutMs = 30000;         // --timeout
   bool realMouse = false;             // --mouse: real mouse input instead of messages
   bool close = false;                 // --close: close the window after timing it
+  bool terminate = false;             // --terminate: end the program after timing it
   std::vector<std::wstring> program;  // after "--"
 };
 
