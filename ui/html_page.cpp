@@ -292,4 +292,16 @@ class PageReader {
 
 HtmlPage parseHtmlPage(std::string_view html) { return PageReader().read(html); }
 
+std::size_t wordEnd(const std::vector<PageRun>& runs, std::size_t first) {
+  const auto isBlank = [&](std::size_t i) { return runs[i].text == " "; };
+  if (first >= runs.size()) return runs.size();
+  if (isBlank(first)) return first + 1;
+  std::size_t end = first + 1;
+  while (end < runs.size() && !isBlank(end) && !runs[end].breakBefore &&
+         !runs[end].paragraphBefore) {
+    ++end;
+  }
+  return end;
+}
+
 }  // namespace brennic::ui

@@ -40,4 +40,9 @@ struct HtmlPage {
 
 HtmlPage parseHtmlPage(std::string_view html);
 
+// One past the last run of the word that starts at runs[first]. Runs with no
+// blank between them ("<b>word</b>.") form one word, and a line never breaks
+// inside a word; a blank run or a run that starts a line ends it.
+std::size_t wordEnd(const std::vector<PageRun>& runs, std::size_t first);
+
 }  // namespace brennic::ui

@@ -60,5 +60,27 @@ TEST(HtmlPageTest, ReadsTitleAndMetaRefresh) {
   EXPECT_EQ(parseHtmlPage("<meta http-equiv='refresh' content='0'>").refresh, (MetaRefresh{0, ""}));
 }
 
+// A line may break only where the page has a blank: "<b>word</b>." is one
+// word of two runs.
+TEST(HtmlPageTest, WordsSpanRunsWithoutBlanks) {
+  struct Case {
+    const char* html;
+    std::size_t first;
+    std::size_t end;
+  };
+  const Case cases[] = {
+      {"a <b>bold</b>. next", 2, 4},   // bold, "." | blank | next
+      {"a <b>bold</b>. next", 1, 2},   // a blank is a word of its own
+      {"a <b>bold</b>. next", 5, 6},   // the last word
+      {"<i>x</i><b>y</b>z w", 0, 3},   // three runs, one word
+      {"one<br>two", 0, 1},            // a line break ends the word
+      {"<p>one</p><p>two</p>", 0, 1},  // so does a new block
+      {"word", 1, 1},                  // past the end
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wordEnd(parseHtmlPage(c.html).runs, c.first), c.end) << c.html << " " << c.first;
+  }
+}
+
 }  // namespace
 }  // namespace brennic::ui

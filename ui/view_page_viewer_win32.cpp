@@ -158,7 +158,8 @@ class PageViewer final : public ViewControl, public PageViewerControl {
   }
 
   // Places the runs in lines no wider than the window (a word wider than a
-  // line gets a line of its own); blanks at the start of a line are dropped.
+  // line gets a line of its own, and a word of several runs is never split);
+  // blanks at the start of a line are dropped.
   void layout() {
     placed_.clear();
     if (window() == nullptr) return;
@@ -186,24 +187,37 @@ class PageViewer final : public ViewControl, public PageViewerControl {
       ascent = descent = 0;
       lineStart = static_cast<int>(placed_.size());
     };
-    for (std::size_t i = 0; i < page_.runs.size(); ++i) {
-      const PageRun& run = page_.runs[i];
+    const auto measure = [&](const PageRun& run, TEXTMETRICW& metrics) {
       HGDIOBJ old = ::SelectObject(dc, fontFor(run));
-      TEXTMETRICW metrics{};
       ::GetTextMetricsW(dc, &metrics);
       const std::wstring text = widen(run.text);
       SIZE size{};
       ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
       ::SelectObject(dc, old);
+      return size;
+    };
+    // Where the current word ends: a line breaks only before a word.
+    std::size_t wordEnds = 0;
+    for (std::size_t i = 0; i < page_.runs.size(); ++i) {
+      const PageRun& run = page_.runs[i];
+      TEXTMETRICW metrics{};
+      const SIZE size = measure(run, metrics);
       const int indent = marginX + run.indent * scaled(20);
       const bool blank = run.text == " ";
+      const bool startsWord = i >= wordEnds;
+      if (startsWord) wordEnds = wordEnd(page_.runs, i);
+      int wordWidth = size.cx;
+      for (std::size_t next = i + 1; startsWord && next < wordEnds; ++next) {
+        TEXTMETRICW unused{};
+        wordWidth += measure(page_.runs[next], unused).cx;
+      }
       if (run.paragraphBefore || run.breakBefore) {
         if (ascent == 0) ascent = metrics.tmAscent;
         if (descent == 0) descent = metrics.tmDescent;
         endLine();
         if (run.paragraphBefore) y += metrics.tmHeight / 2;
         x = indent;
-      } else if (x + size.cx > right && x > indent && !blank) {
+      } else if (startsWord && x + wordWidth > right && x > indent && !blank) {
         endLine();
         x = indent;
       }

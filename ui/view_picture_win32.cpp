@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/file_contents.h"
+#include "ui/picture_scaling.h"
 
 namespace brennic::ui {
 namespace {
@@ -278,24 +279,8 @@ HBITMAP Picture::bitmap(int width, int height) const {
   std::vector<std::uint32_t> scaled;
   const std::vector<std::uint32_t>* source = &pixels_;
   if (width != width_ || height != height_) {
-    ComPtr<IWICImagingFactory> factory = imagingFactory();
-    ComPtr<IWICBitmap> original;
-    ComPtr<IWICBitmapScaler> scaler;
-    scaled.resize(static_cast<std::size_t>(width) * height);
-    if (!factory ||
-        FAILED(factory->CreateBitmapFromMemory(
-            static_cast<UINT>(width_), static_cast<UINT>(height_), kPremultipliedBgra,
-            static_cast<UINT>(width_) * 4, static_cast<UINT>(pixels_.size() * 4),
-            reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(pixels_.data())),
-            original.GetAddressOf())) ||
-        FAILED(factory->CreateBitmapScaler(scaler.GetAddressOf())) ||
-        FAILED(scaler->Initialize(original.Get(), static_cast<UINT>(width),
-                                  static_cast<UINT>(height), WICBitmapInterpolationModeFant)) ||
-        FAILED(scaler->CopyPixels(nullptr, static_cast<UINT>(width) * 4,
-                                  static_cast<UINT>(scaled.size() * 4),
-                                  reinterpret_cast<BYTE*>(scaled.data())))) {
-      return nullptr;
-    }
+    scaled = scalePixels(pixels_, width_, height_, width, height);
+    if (scaled.empty()) return nullptr;
     source = &scaled;
   }
   BITMAPINFO info{};

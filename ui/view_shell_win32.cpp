@@ -33,11 +33,19 @@ struct ShellEntry {
   bool folder = false;
 };
 
+// A drive is asked for its own name and icon. Anything below a drive gets
+// the icon of its type from the attributes given: asking the shell to read
+// each item (a program's own icon, a folder's settings) made a tree that
+// opens a few levels cost most of a second to create.
 ShellEntry shellEntry(const std::string& path, bool folder) {
   SHFILEINFOW info{};
   ShellEntry entry{path, std::string(filePart(withoutTrailingBackslash(path))), 0, folder};
-  if (::SHGetFileInfoW(widen(path).c_str(), 0, &info, sizeof info,
-                       SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_DISPLAYNAME) != 0) {
+  const bool drive = path.size() <= 3;
+  const UINT flags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_DISPLAYNAME |
+                     (drive ? 0U : static_cast<UINT>(SHGFI_USEFILEATTRIBUTES));
+  const DWORD attributes = folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  if (::SHGetFileInfoW(widen(path).c_str(), drive ? 0 : attributes, &info, sizeof info, flags) !=
+      0) {
     entry.icon = info.iIcon;
     if (info.szDisplayName[0] != L'\0') entry.display = narrow(info.szDisplayName);
   }
