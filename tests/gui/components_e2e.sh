@@ -28,8 +28,8 @@ printf '%s\n' '[product]' 'product-code = {2B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9}
   'Define Component | Program\Help\Samples | FALSE | Sample projects' \
   'Define Component | Program\Docs | FALSE | Manuals' \
   'Set Component Choice | Program\Docs | FALSE' \
-  'Define Component | Tools | FALSE | Extra tools' \
   'Define Component | Toolsmith | FALSE | Tools for tools' \
+  'Define Component | Tools | FALSE | Extra tools' \
   'Display Dialog | tree | RESULT | TRUE |  |  | FALSE' \
   'Display Dialog | list | RESULT | TRUE |  |  | FALSE' \
   'Get Component State | Program\Help | HELP' \
@@ -81,7 +81,7 @@ case_tree_and_list() {
   local items
   items=$(ui read item "${page[@]}" --name ComponentTree)
   expect_eq "$items" "$(printf '%s\n' '0 - 1 1 Program' '1 - 0 1 Help' '2 - 0 0 Samples' \
-    '1 - 0 0 Docs' '0 - 0 0 Tools' '0 - 0 0 Toolsmith')" "tree items"
+    '1 - 0 0 Docs' '0 - 0 0 Toolsmith' '0 - 0 0 Tools')" "tree items"
   texts_are "The program itself" "2,048 KB" "3,072 KB"
 
   ui select "Program/Help" "${page[@]}" --name ComponentTree || fail "cannot select Help"
@@ -102,11 +102,12 @@ case_tree_and_list() {
   ui wait-window "${page[@]}" --name ComponentList --timeout 30000 >/dev/null ||
     { fail "the list page did not show"; return; }
   expect_eq "$(ui read item "${page[@]}" --name ComponentList)" \
-    "$(printf '%s\n' '0 Program' '1 Tools' '2 Toolsmith')" "list items"
+    "$(printf '%s\n' '0 Program' '1 Toolsmith' '2 Tools')" "list items"
   ui select Tools "${page[@]}" --name ComponentList || fail "cannot select Tools"
   texts_are "Extra tools" "4,096 KB" "6,656 KB"
   ui keys Space "${page[@]}" --name ComponentList || fail "cannot check Tools"
-  # Tools and Toolsmith, whose name begins with the item's text.
+  # Tools and Toolsmith, whose name begins with the item's text (its own
+  # item, unchecked, comes first: the later item has the last word).
   texts_are "Extra tools" "4,096 KB" "10,753 KB"
   gui_screenshot components-list "${page[@]}"
   ui click "${page[@]}" --name NextButton || fail "cannot click Next on the list page"
