@@ -89,4 +89,13 @@ case_cancel() {
   [ -z "$(ui windows --class '#32770')" ] || fail "a message box is on screen: $(ui windows)"
 }
 
-run_cases french cancel
+# A silent run asks nobody and takes the preselected language.
+case_silent() {
+  out="$work/silent.txt"
+  gui_start silent "$work/setup/setup.exe" /s "OUT=$(winpath "$out")"
+  gui_wait_exit "$started_pid" 60
+  expect_eq "$exit_code" 0 "exit code"
+  expect_eq "$(tr -d '\r' <"$out.started" 2>/dev/null)" "French" "the language of the silent run"
+}
+
+run_cases french cancel silent
