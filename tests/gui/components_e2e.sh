@@ -60,10 +60,13 @@ texts_are() {
   done
 }
 
-# choose_from_menu ITEM-KEY: opens the tree's popup menu with the
+# choose_from_menu ITEM-KEY [open]: opens the tree's popup menu with the
 # context-menu key and picks the item by its mnemonic.
+# With a second argument the menu is already opening.
 choose_from_menu() {
-  ui keys Apps "${page[@]}" --name ComponentTree || fail "cannot press the context-menu key"
+  if [ $# -lt 2 ]; then
+    ui keys Apps "${page[@]}" --name ComponentTree || fail "cannot press the context-menu key"
+  fi
   ui wait-window --class "#32768" --timeout 10000 >/dev/null || { fail "no popup menu"; return 1; }
   gui_screenshot "components-menu-$1"
   ui keys "$1" || fail "cannot pick menu item $1"
@@ -91,9 +94,11 @@ case_tree_and_list() {
   # The entire feature: Help and Samples.
   choose_from_menu E
   texts_are "Help files" "3,072 KB" "6,656 KB"
-  # The whole program: Docs, whose choice is disabled, stays out.
+  # The whole program: Docs, whose choice is disabled, stays out. This time
+  # the menu opens for a click on the node's icon.
   ui select "Program" "${page[@]}" --name ComponentTree || fail "cannot select Program"
-  choose_from_menu E
+  ui click-icon "Program" "${page[@]}" --name ComponentTree || fail "cannot click the icon"
+  choose_from_menu E open
   texts_are "The program itself" "2,048 KB" "6,656 KB"
   gui_screenshot components-tree-chosen "${page[@]}"
   ui click "${page[@]}" --name NextButton || fail "cannot click Next on the tree page"
