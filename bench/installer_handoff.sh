@@ -73,7 +73,8 @@ msiexec_line=(/i "$(winpath "$work/direct.msi")" /qn ADDLOCAL=ALL 'ALLUSERS=""'
   "SRCDIR=$data" "SOURCELIST=$data" REBOOT=R)
 
 installed() { [ -f "$prefix/drive_c/brennic-handoff-bench/sub/file200.txt" ]; }
-remove() { wine msiexec /x "$product" /qn; }
+# A product not installed makes msiexec fail: nothing to remove then.
+remove() { wine msiexec /x "$product" /qn || true; }
 remove
 engine_run() { wine "$(winpath "$out/setup.exe")" /s; }
 msiexec_run() { wine msiexec "${msiexec_line[@]}"; }

@@ -10,7 +10,8 @@
 # run twice (the later value wins); a component left unselected (its line's
 # rows stay off); a removal that takes everything away; a custom action that
 # fails (ERROR, the installer's text in LASTERROR, nothing installed); a
-# package that asks for a reboot (REBOOT, REBOOTCOMPUTER); Apply Patch
+# package that asks for a reboot (REBOOT, REBOOTCOMPUTER); a maintenance
+# install whose media are gone (CANCEL, nothing installed); Apply Patch
 # without a patch package (ERROR). The cases this cannot show are printed as
 # SKIP lines with their reason.
 #
@@ -155,6 +156,21 @@ expect_eq "$(field "$report" REBOOTCOMPUTER)" TRUE "REBOOTCOMPUTER"
 expect_eq "$(cat "$root/app.txt" 2>/dev/null)" application "app.txt"
 setup "$out-reboot" MODE=remove
 expect_eq "$(product_state)" "state -1" "product state after removal"
+
+# A maintenance run whose media are gone: silent, so no folder prompt; the
+# run ends as cancelled before the installer starts.
+current="cancelled: sources not found"
+rm -rf "${out:?}-nomedia" && cp -r "$out" "$out-nomedia"
+rm -f "$out-nomedia/data/$product"
+setup "$out-nomedia" "CHOSEN=$target" MAINTENANCE=TRUE
+expect_eq "$exit_code" 0 "exit code"
+expect_eq "$(field "$report" RESULT)" CANCEL "result ($report)"
+expect_eq "$(field "$report" LASTERROR)" \
+  "Original setup sources required to complete operation, sources not found" "LASTERROR"
+[ -e "$root" ] && fail "the cancelled run left $(ls "$root")"
+expect_eq "$(product_state)" "state -1" "product state"
+echo "SKIP [cancel during the installer run]: Wine's msi.dll ignores the cancel its" \
+  "message handler answers; apply_changes_e2e covers a cancel while the run prepares"
 
 # msitools cannot write a patch package (no patch or transform authoring in
 # wixl or msibuild); the run finds no setup.msp beside the package.
