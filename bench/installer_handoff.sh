@@ -12,7 +12,13 @@
 # side installs RUNS times (default 5, interleaved so both meet the same
 # load) after one warm-up run each; the product is removed after every
 # install, untimed. Figures are medians of the wall-clock time of the whole
-# program run. Target: the ratio engine / msiexec at most 1.1.
+# program run. Two more programs are timed alongside, to tell where the time
+# goes: the same setup without its Apply Changes line (the engine's start-up
+# and script) and a program that only loads msi.dll and asks for the
+# product's state (a process start under Wine). The whole-run ratio is
+# engine / msiexec; the hand-off ratio compares Apply Changes alone (engine
+# minus its start-up) with the installation alone (msiexec minus a process
+# start). Target: at most 1.1.
 set -eu
 usage() { echo "usage: bench/installer_handoff.sh WIN64_BUILD NATIVE_BUILD [RUNS]" >&2; exit 2; }
 [ $# -ge 2 ] || usage
@@ -62,6 +68,11 @@ out="$work/setup"
 "$native/tools/pack/brennic-pack" package "$work/product.src" --engine "$win64/engine/brennic.exe" \
   --vek "$win64/media/vek.lib" --out "$out" --dialogs "$work/dialogs" --authored-msi data >/dev/null
 
+sed '/Apply Changes/d' "$work/product.src" >"$work/startup.src"
+"$native/tools/pack/brennic-pack" package "$work/startup.src" --engine "$win64/engine/brennic.exe" \
+  --vek "$win64/media/vek.lib" --out "$work/startup" --dialogs "$work/dialogs" \
+  --authored-msi data >/dev/null
+
 # msiexec gets the package as the engine leaves it before its installer call
 # (the line's properties in the Property table, word count 8), untimed, and
 # the engine's command line.
@@ -78,30 +89,46 @@ remove() { wine msiexec /x "$product" /qn || true; }
 remove
 engine_run() { wine "$(winpath "$out/setup.exe")" /s; }
 msiexec_run() { wine msiexec "${msiexec_line[@]}"; }
-# timed SIDE: milliseconds of one install by SIDE, checked and removed.
+startup_run() { wine "$(winpath "$work/startup/setup.exe")" /s; }
+process_run() { wine "$win64/tests/e2e/msi_probe.exe" state "$product" || true; }
+# timed SIDE: milliseconds of one run of SIDE; an install is checked and
+# removed.
 timed() {
   local start end
   start=$(date +%s%N)
   "$1_run"
   end=$(date +%s%N)
-  installed || { echo "the $1 run installed nothing" >&2; exit 1; }
-  remove
+  case "$1" in
+    engine | msiexec)
+      installed || { echo "the $1 run installed nothing" >&2; exit 1; }
+      remove
+      ;;
+  esac
   echo $(((end - start) / 1000000))
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 echo "== warm-up"
-timed engine >/dev/null
-timed msiexec >/dev/null
+for side in engine msiexec startup process; do timed "$side" >/dev/null; done
 engine_times=()
 msiexec_times=()
+startup_times=()
+process_times=()
 for run in $(seq 1 "$runs"); do
   engine_times+=("$(timed engine)")
   msiexec_times+=("$(timed msiexec)")
-  echo "run $run: engine ${engine_times[-1]} ms, msiexec ${msiexec_times[-1]} ms"
+  startup_times+=("$(timed startup)")
+  process_times+=("$(timed process)")
+  echo "run $run: engine ${engine_times[-1]} ms, msiexec ${msiexec_times[-1]} ms," \
+    "engine start-up ${startup_times[-1]} ms, process start ${process_times[-1]} ms"
 done
 engine_ms=$(median "${engine_times[@]}")
 msiexec_ms=$(median "${msiexec_times[@]}")
-echo "median: engine Apply Changes $engine_ms ms, msiexec /i $msiexec_ms ms"
-awk -v e="$engine_ms" -v m="$msiexec_ms" \
-  'BEGIN { printf "hand-off ratio engine/msiexec: %.2f (target at most 1.10)\n", e / m }'
+startup_ms=$(median "${startup_times[@]}")
+process_ms=$(median "${process_times[@]}")
+echo "median: engine $engine_ms ms, msiexec /i $msiexec_ms ms," \
+  "engine start-up $startup_ms ms, process start $process_ms ms"
+awk -v e="$engine_ms" -v m="$msiexec_ms" -v s="$startup_ms" -v p="$process_ms" 'BEGIN {
+  printf "whole-run ratio engine/msiexec: %.2f\n", e / m
+  printf "hand-off ratio Apply Changes/installation: %.2f (target at most 1.10)\n", (e - s) / (m - p)
+}'
