@@ -7,8 +7,9 @@
 # password; the second run removes everything. A run on a broken package
 # reports ERROR with the installer's text in LASTERROR. The password reaches
 # the installer on its command line only: neither the package, nor the
-# installer's cached copy, nor the trace log holds it in clear. A run
-# cancelled while it prepares the package never reaches the installer.
+# installer's cached copy, nor the trace log, nor the hand-off file (copied
+# while the run holds it) has it in clear. A run cancelled while it prepares
+# the package never reaches the installer.
 #
 #   apply_changes_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
 #                        --probe APPLY_CHANGES_PROBE --fixture MSI_PROBE
