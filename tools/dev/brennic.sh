@@ -3,7 +3,7 @@
 #   tools/dev/brennic.sh demo    build everything, pack the demo setup, run it under Wine
 #   tools/dev/brennic.sh test    build everything and run every test
 #   tools/dev/brennic.sh size    build the engines and show what they weigh, object by object
-#   tools/dev/brennic.sh bench   build everything and run the benchmarks (each prints its ratio)
+#   tools/dev/brennic.sh bench   build the benchmarks and run them, each printing its figures
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -62,15 +62,19 @@ case "${1:-}" in
     engine_sizes report
     ;;
   bench)
-    build_all
-    cmake --preset bench >/dev/null
-    cmake --build --preset bench -j "$jobs"
-    echo "== text expansion and interpreter"
+    bash tools/dev/prerequisites.sh
+    for preset in native bench win64; do
+      echo "== build $preset"
+      cmake --preset "$preset" >/dev/null
+      cmake --build --preset "$preset" -j "$jobs"
+    done
+    echo "== variable expansion"
     build/bench/bench/expand_bench
+    echo "== interpreter"
     build/bench/bench/interpreter_bench
-    echo "== archive extraction"
-    bash bench/archive_ratio.sh build/win64 build/bench
-    echo "== start-up to the first wizard page, 10 dialogs"
+    echo "== installer hand-off (Wine)"
+    bash bench/installer_handoff.sh build/win64 build/native
+    echo "== start-up to the first wizard page, 10 dialogs (Wine)"
     bash bench/dialog_start.sh build/win64 build/native
     ;;
   *)
