@@ -6,8 +6,15 @@
 #include "components/component_lists.h"
 #include "engine/dialog_preloading.h"
 #include "engine/predefined_variables.h"
+#include "installer/install_type_commands.h"
 #include "installer/installer_wiring_win32.h"
+#include "installer/instance_follow_up.h"
+#include "installer/package_edits.h"
 #include "instances/instance_bootstrap.h"
+#include "instances/instance_cache.h"
+#include "instances/instance_cache_system_win32.h"
+#include "instances/instance_commands.h"
+#include "instances/instance_run_hooks.h"
 #include "instances/instance_system_win32.h"
 #include "localization/localization_wiring.h"
 #include "localization/wizard_caption.h"
@@ -80,25 +87,50 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   return settings;
 }
 
+// The path without the extension of its file name.
+std::string withoutExtension(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  const std::size_t fileStart = path.size() - filePart(path).size();
+  return std::string(dot == std::string_view::npos || dot < fileStart ? path : path.substr(0, dot));
+}
+
+CacheSettings cacheSettings(const CompiledScript& script, const StartupValues& values) {
+  const ScriptSections& sections = script.sections();
+  CacheSettings settings;
+  settings.enginePath = values.engineFile;
+  settings.engineFolder = values.engineFolder;
+  settings.engineFileName = std::string(filePart(values.engineFile));
+  settings.buildMode = sections.buildMode;
+  settings.productInformation = {sections.publisher, sections.contact, sections.helpLink,
+                                 sections.updateLink, sections.comments};
+  settings.secretProperties = secretPropertyNames(script);
+  return settings;
+}
+
 }  // namespace
 
 struct ScriptWiring::Parts {
-  Parts(TraceLog& log, const CompiledScript& script, const StartupValues& values, const Host& host)
+  Parts(TraceLog& log, const CompiledScript& script, const StartupValues& values, RunContext& run,
+        const Host& host)
       : predefined(predefinedValues(script, values, host)),
         logSink(log),
-        instance(instanceSystem, bootstrapSettings(script, values)) {}
+        instance(instanceSystem, bootstrapSettings(script, values),
+                 runBootstrapHooks(run, script.sections().componentSizes, values.engineStem)),
+        cache(instance, cacheSystem, cacheSettings(script, values)) {}
 
   DispatchTable dispatch;
   const PredefinedValues predefined;
   TraceLogAdapter logSink;
   const Win32InstanceSystem instanceSystem;
   InstanceBootstrap instance;
+  Win32CacheSystem cacheSystem;
+  InstanceCache cache;
   InterpreterServices services;
 };
 
 ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const StartupValues& values,
                            RunContext& run, const Host& host)
-    : parts_(std::make_unique<Parts>(log, script, values, host)) {
+    : parts_(std::make_unique<Parts>(log, script, values, run, host)) {
   TVariableManager& variables = run.variables();
   DispatchTable& dispatch = parts_->dispatch;
   InterpreterServices& services = parts_->services;
@@ -126,6 +158,14 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   services.definePredefinedComponent = [&run] { run.state<ComponentLists>().definePredefined(); };
 
   attachInstanceBootstrap(instance, variables, services);
+  dispatch.add(instanceCommands());
+  InstanceEnvironment& instances = run.emplace<InstanceEnvironment>();
+  instances.bootstrap = &instance;
+  instances.system = &parts_->instanceSystem;
+  instances.patchPackagePath = withoutExtension(values.installerDatabasePath) + ".msp";
+  instances.newGuid = [] { return newGuidText(); };
+  run.state<InstanceFollowUpLink>().followUp = &parts_->cache;
+  services.refreshInstanceCache = [this, &run] { parts_->cache.refreshAtScriptEnd(run); };
   // The bootstrap may take the identity from the cache, so the entry to
   // clear is named after the product code it settled on.
   services.clearResumeEntries = [&instance] {
