@@ -175,8 +175,14 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   services.seedPreInitializationVariables = [&predefined](TVariableManager& store) {
     seedPreInitializationVariables(store, predefined);
   };
-  services.seedInitializationVariables = [&predefined](TVariableManager& store) {
+  services.seedInitializationVariables = [&predefined, &instance](TVariableManager& store) {
     seedInitializationVariables(store, predefined);
+    // Started from its cache, the engine serves the instance "instance.dat"
+    // names, whose title (a new instance's may differ from the script's)
+    // names its uninstall entry.
+    if (instance.runsFromCache()) {
+      SetVariable(store, "TITLE", instance.identity().title, kContextInitialization);
+    }
   };
   services.fileExists = [](const std::string& path) { return platform::fileExists(path); };
   services.commandLineOverrides = values.commandLine.overrides;

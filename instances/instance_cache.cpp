@@ -63,6 +63,7 @@ void InstanceCache::afterApplyChanges(RunContext& run, AppliedChange change) {
     removeRegistration(run);
   } else {
     writeCache(run, cacheFolder);
+    removeReplacedCache(IsTrue(variable(run, "ALLUSERS")), cacheFolder);
     registerInstance(run, cacheRoot, cacheFolder);
   }
   // The registered folder now names (or no longer names) this cache.
@@ -146,6 +147,17 @@ void InstanceCache::writeCache(RunContext& run, const std::string& cacheFolder) 
     system_.writeFile(cacheFolder + base + ".lan", language + "\r\n");
   }
   written_ = true;
+}
+
+void InstanceCache::removeReplacedCache(bool allUsers, const std::string& cacheFolder) {
+  const std::string previous = withoutTrailingBackslash(system_.registryText(
+      allUsers, std::string(kInstanceRegistryKey) + bootstrap_.identity().productCode, ""));
+  // Only a cache folder of ours, named by a revision code, is ever removed.
+  if (previous.empty() || !isBracedGuid(filePart(previous)) ||
+      samePath(previous, withoutTrailingBackslash(cacheFolder))) {
+    return;
+  }
+  system_.deleteTree(previous);
 }
 
 void InstanceCache::registerInstance(RunContext& run, const std::string& cacheRoot,

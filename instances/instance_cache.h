@@ -7,6 +7,9 @@
 // folder and the registration go. When the script ends, the cached instance
 // data take the persisted variables' last values.
 //
+// An upgrade (a new revision of an installed product) leaves no cache of the
+// revision it replaced.
+//
 // Every step ignores its own failure: a cache that cannot be written costs
 // the later maintenance run, never this run's result.
 
@@ -48,6 +51,9 @@ class CacheSystem {
 
   // Text values and keys under HKEY_LOCAL_MACHINE (|allUsers|) or
   // HKEY_CURRENT_USER, in the engine's default registry view.
+  // Empty when the key or the value is missing.
+  [[nodiscard]] virtual std::string registryText(bool allUsers, const std::string& key,
+                                                 const std::string& name) const = 0;
   virtual void writeRegistryText(bool allUsers, const std::string& key, const std::string& name,
                                  const std::string& value) = 0;
   virtual void deleteRegistryKey(bool allUsers, const std::string& key) = 0;
@@ -83,6 +89,7 @@ class InstanceCache final : public InstanceFollowUp {
  private:
   void removeCache(const std::string& cacheFolder);
   void writeCache(RunContext& run, const std::string& cacheFolder);
+  void removeReplacedCache(bool allUsers, const std::string& cacheFolder);
   void registerInstance(RunContext& run, const std::string& cacheRoot,
                         const std::string& cacheFolder);
   void removeRegistration(RunContext& run);

@@ -5,6 +5,7 @@
 
 #include "platform/file_contents.h"
 #include "platform/file_system.h"
+#include "platform/registry.h"
 #include "platform/scoped_handle.h"
 #include "system/system_view.h"
 
@@ -104,6 +105,13 @@ std::string Win32CacheSystem::shortPath(const std::string& path) const {
   const DWORD length = ::GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return path;
   return std::string(buffer, length);
+}
+
+std::string Win32CacheSystem::registryText(bool allUsers, const std::string& key,
+                                           const std::string& name) const {
+  const platform::RegistryReadResult read = platform::readRegistryValue(
+      rootKey(allUsers), key, name, defaultRegistryViewFlag(currentViewPlatform()));
+  return read.status == platform::RegistryReadStatus::kValue ? read.text : std::string();
 }
 
 void Win32CacheSystem::writeRegistryText(bool allUsers, const std::string& key,

@@ -21,6 +21,8 @@ class Win32CacheSystem final : public CacheSystem {
   [[nodiscard]] bool moveFolder(const std::string& from, const std::string& to) override;
   void deleteAtRestart(const std::string& path) override;
   [[nodiscard]] std::string shortPath(const std::string& path) const override;
+  [[nodiscard]] std::string registryText(bool allUsers, const std::string& key,
+                                         const std::string& name) const override;
   void writeRegistryText(bool allUsers, const std::string& key, const std::string& name,
                          const std::string& value) override;
   void deleteRegistryKey(bool allUsers, const std::string& key) override;

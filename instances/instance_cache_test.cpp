@@ -77,6 +77,13 @@ class FakeCacheSystem final : public CacheSystem {
   }
   void deleteAtRestart(const std::string& path) override { atRestart.push_back(path); }
   std::string shortPath(const std::string& path) const override { return path + "~short"; }
+  std::string registryText(bool allUsers, const std::string& key,
+                           const std::string& name) const override {
+    const auto it = registry.find({allUsers, key});
+    if (it == registry.end()) return {};
+    const auto value = it->second.find(name);
+    return value == it->second.end() ? std::string() : value->second;
+  }
   void writeRegistryText(bool allUsers, const std::string& key, const std::string& name,
                          const std::string& value) override {
     registry[{allUsers, key}][name] = value;
@@ -178,6 +185,23 @@ TEST_F(InstanceCacheTest, InstallCachesTheInstanceAndRegistersTheCachedEngine) {
   EXPECT_EQ((system.registry[{true, std::string(kUninstallKey) + kProduct}]["UninstallString"]),
             "\"" + kCache + "setup.exe\"");
   EXPECT_EQ((system.registry[{true, std::string(kInstanceRegistryKey) + kProduct}][""]), kCache);
+}
+
+TEST_F(InstanceCacheTest, AnUpgradeRemovesTheCacheOfTheReplacedRevision) {
+  const std::string old = kRoot + "{00000000-1111-2222-3333-444444444444}";
+  system.files[old + "\\setup.exe"] = "old engine";
+  system.folders.insert(old);
+  system.registry[{true, std::string(kInstanceRegistryKey) + kProduct}][""] = old + "\\";
+  cache().afterApplyChanges(run, AppliedChange::kInstall);
+  EXPECT_EQ(system.folders.count(old), 0u);
+  EXPECT_EQ(system.files.count(old + "\\setup.exe"), 0u);
+  EXPECT_EQ((system.registry[{true, std::string(kInstanceRegistryKey) + kProduct}][""]), kCache);
+
+  // A registered folder that is no revision's cache is never touched.
+  system.registry[{true, std::string(kInstanceRegistryKey) + kProduct}][""] = "C:\\Data\\";
+  system.folders.insert("C:\\Data");
+  cache().afterApplyChanges(run, AppliedChange::kInstall);
+  EXPECT_EQ(system.folders.count("C:\\Data"), 1u);
 }
 
 TEST_F(InstanceCacheTest, AdvertisingMarksTheCacheAndRegistersLikeAnInstall) {

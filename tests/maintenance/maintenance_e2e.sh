@@ -53,10 +53,20 @@ instance_key="HKLM\\Software\\Oldavo\\Brennic\\Ident.Cache\\$product"
 appkey='HKCU\Software\NorlaMaintenance'
 out="$work/out.txt"
 
+# package NAME REVISION APP-TEXT: $work/NAME/setup.exe, the product under
+# the revision (package) code REVISION, its app.txt holding APP-TEXT.
 # The script reports what it found in $OUT. A removal is asked for with
 # REMOVE=TRUE (the uninstall entry's arguments); EXTRA=TRUE selects the
-# extra component.
-cat >"$work/product.src" <<SOURCE
+# extra component; SIDEBYSIDE=TRUE makes a run that finds the product
+# installed create a new instance under the title "$title 2"; SAVE and LOAD
+# name a feature-selections file to write after, or read before, the
+# component choice.
+package() {
+  local name=$1 revision=$2
+  mkdir -p "$work/$name/files"
+  echo "$3" >"$work/$name/files/app.txt"
+  cp "$work/files/extra.txt" "$work/$name/files/"
+  cat >"$work/$name/product.src" <<SOURCE
 [product]
 product-code = $product
 title = $title
@@ -68,6 +78,9 @@ revision-code = $revision
 [script]
 Set Variable | REMOVE | FALSE
 Set Variable | EXTRA | FALSE
+Set Variable | SIDEBYSIDE | FALSE
+Set Variable | SAVE |
+Set Variable | LOAD |
 Set Variable | OUT |
 Set Variable | MAINSEL | FALSE
 Set Variable | EXTRASEL | FALSE
@@ -77,10 +90,20 @@ If | REMOVE | 0 | TRUE | FALSE
 Apply Changes | progress | RESULT | FALSE | TRUE
 GoTo Label | done
 End
+If | SIDEBYSIDE | 0 | TRUE | FALSE
+Transform Instance
+Set Variable | TITLE | $title 2
+End
 Define Component | Main | TRUE | Main files
 Define Component | Extra | FALSE | Extra files
 If | EXTRA | 0 | TRUE | FALSE
 Set Component State | Extra | TRUE
+End
+If | LOAD | 0 |  | TRUE
+Load Feature Selections | \$LOAD\$
+End
+If | SAVE | 0 |  | TRUE
+Save Feature Selections | \$SAVE\$
 End
 Get Component State | Main | MAINSEL
 If | MAINSEL | 0 | TRUE | FALSE
@@ -95,9 +118,11 @@ Apply Changes | progress | RESULT | TRUE | FALSE
 Label | done
 Write to Text File | \$OUT\$ | \$RESULT\$ \$MAINTENANCE\$ \$NEEDSUPGRADE\$ \$NEWINSTANCE\$ \$EXTRASEL\$ | FALSE
 SOURCE
-(cd "$work" && "$pack" package product.src --engine "$engine" --out "$work/setup" --vek "$vek" \
-  --dialogs "$work/dialogs" --authored-msi cabinet >/dev/null 2>"$work/pack.log") ||
-  { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+  (cd "$work/$name" && "$pack" package product.src --engine "$engine" --out "$work/$name/setup" \
+    --vek "$vek" --dialogs "$work/dialogs" --authored-msi cabinet >/dev/null 2>"$work/pack.log") ||
+    { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+}
+package first "$revision" application
 
 # start PROGRAM [ARGS...]: runs the engine silently, reporting into $out;
 # sets $exit_code and $report.
@@ -124,8 +149,16 @@ from_entry() {
   start "$program" "${arguments[@]}" "$@"
 }
 
+# A run that failed half-way may have left instances in the prefix: they go
+# the way they came.
+current="clean-up of earlier runs"
+for entry in "$uninstall_key 2" "$uninstall_key"; do
+  key_exists "$entry" /reg:32 && uninstall_key="$entry" from_entry UninstallString
+done
+rm -rf "$installed" "$drive_c/norla-second"
+
 current=install
-start "$(winpath "$work/setup/setup.exe")" "TARGETDIR=$target"
+start "$(winpath "$work/first/setup/setup.exe")" "TARGETDIR=$target"
 expect_eq "$exit_code" 0 "exit code"
 expect_eq "$report" "COMPLETE FALSE FALSE FALSE FALSE" "report"
 expect_eq "$(cat "$installed/app.txt" 2>/dev/null)" application "app.txt"
@@ -157,20 +190,89 @@ expect_eq "$exit_code" 0 "exit code"
 expect_eq "$report" "COMPLETE TRUE FALSE FALSE TRUE" "report"
 expect_eq "$(cat "$installed/app.txt" 2>/dev/null)" application "app.txt after the repair"
 
+# nothing_left [REASON]: no installed file, cache folder, uninstall entry,
+# instance key or product registry value is left; with REASON the files of
+# the first instance's folder are not checked, and REASON is printed.
+nothing_left() {
+  # The engine ran from the cache: what it could not delete goes at the next
+  # restart.
+  "$wine_run" "$prefix" wineboot -r >/dev/null 2>&1
+  local left folders=(norla-maint norla-second)
+  if [ $# -gt 0 ]; then
+    echo "SKIP [$current]: files in $installed not checked: $1"
+    folders=(norla-second)
+  fi
+  left=$(cd "$drive_c" && find "${folders[@]}" -type f 2>/dev/null | sort | tr '\n' ' ')
+  expect_eq "$left" "" "files left"
+  expect_eq "$(ls "$drive_c/ProgramData" | grep -e '^{' -e '^~' | tr '\n' ' ')" "" "cache folders left"
+  local key
+  for key in "$uninstall_key" "$uninstall_key 2" "$instance_key"; do
+    key_exists "$key" /reg:32 && fail "$key is left"
+  done
+  [ -z "$(wine reg query 'HKLM\Software\Oldavo\Brennic\Ident.Cache' /s /reg:32)" ] ||
+    fail "instance keys are left: $(wine reg query 'HKLM\Software\Oldavo\Brennic\Ident.Cache' /s /reg:32)"
+  key_exists "$appkey" && fail "$appkey is left"
+}
+
 current=remove
 from_entry UninstallString
 expect_eq "$exit_code" 0 "exit code"
 expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "report"
-# The engine ran from the cache: what it could not delete goes at the next
-# restart.
-"$wine_run" "$prefix" wineboot -r >/dev/null 2>&1
-left=$(cd "$installed" 2>/dev/null && find . -type f | sort | tr '\n' ' ')
-expect_eq "$left" "" "files left"
-expect_eq "$(ls "$drive_c/ProgramData" | grep -e "$revision" -e '^~' | tr '\n' ' ')" "" "cache folders left"
-for key in "$uninstall_key" "$instance_key"; do
-  key_exists "$key" /reg:32 && fail "$key is left"
-done
-key_exists "$appkey" && fail "$appkey is left"
+nothing_left
+
+# Feature selections saved by one run and loaded by the next: the saved
+# choice of the extra component comes back.
+current="feature selections"
+selections="$work/selections.dat"
+start "$(winpath "$work/first/setup/setup.exe")" "TARGETDIR=$target" EXTRA=TRUE \
+  "SAVE=$(winpath "$selections")"
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE TRUE" "report of the saving run"
+grep -q '^Extra' "$selections" || fail "the selections file lacks the extra component"
+from_entry UninstallString
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "removal"
+rm -rf "$installed"
+start "$(winpath "$work/first/setup/setup.exe")" "TARGETDIR=$target" \
+  "LOAD=$(winpath "$selections")"
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE TRUE" "report of the loading run"
+expect_eq "$(cat "$installed/extra.txt" 2>/dev/null)" extra "extra.txt from the loaded choice"
+
+# A package with another package code finds the product installed in an
+# older revision and upgrades it; the cache and the entry follow the new
+# revision.
+current=upgrade
+revision2="{7F90B13C-4D5E-4F60-8B12-C3D4E5F60718}"
+package second "$revision2" "application 2"
+start "$(winpath "$work/second/setup/setup.exe")"
+expect_eq "$exit_code" 0 "exit code"
+# A first installation of the new revision: the choices start afresh.
+expect_eq "$report" "COMPLETE FALSE TRUE TRUE FALSE" "report"
+expect_eq "$(reg_value "$instance_key" "")" "C:\\ProgramData\\$revision2\\" "instance key"
+expect_eq "$(reg_value "$uninstall_key" ModifyPath)" "\"C:\\ProgramData\\$revision2\\setup.exe\"" \
+  "ModifyPath"
+[ -e "$drive_c/ProgramData/$revision" ] && fail "the old revision's cache is left"
+from_entry ModifyPath
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "maintenance of the upgraded product"
+
+# The same package again with a new instance allowed: a second instance
+# beside the first, each with its own cache, entry and folder.
+current="side by side"
+start "$(winpath "$work/second/setup/setup.exe")" SIDEBYSIDE=TRUE 'TARGETDIR=C:\norla-second\'
+expect_eq "$exit_code" 0 "exit code"
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE FALSE" "report"
+expect_eq "$(cat "$drive_c/norla-second/app.txt" 2>/dev/null)" "application 2" "second instance"
+[ -f "$installed/app.txt" ] || fail "the first instance lost its app.txt"
+second_engine=$(reg_value "$uninstall_key 2" ModifyPath)
+first_engine=$(reg_value "$uninstall_key" ModifyPath)
+[ -n "$second_engine" ] && [ "$second_engine" != "$first_engine" ] ||
+  fail "the instances share their engine: '$first_engine' / '$second_engine'"
+uninstall_key="$uninstall_key 2" from_entry UninstallString
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "removal of the second instance"
+[ -f "$installed/app.txt" ] || fail "the first instance lost its app.txt with the second"
+from_entry UninstallString
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "removal of the first instance"
+nothing_left "Wine's msi.dll, after a small update (REINSTALL=ALL REINSTALLMODE=vomus with \
+the new package), removes with REMOVE=ALL, reports success and leaves the files the first \
+package installed"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
