@@ -12,6 +12,7 @@
 #include "script/run_context.h"
 #include "script/script_error.h"
 #include "script/variable_manager.h"
+#include "system/system_view.h"
 
 namespace brennic {
 namespace {
@@ -44,8 +45,8 @@ void isSetupInstalled(HandlerContext& context) {
 void saveFeatureSelections(HandlerContext& context) {
   RunInstanceVariables variables = instanceVariables(context);
   try {
-    writeInstanceDataFile(context.expandedParameter(1), context.run().state<ComponentLists>(),
-                          variables, "");
+    writeInstanceDataFile(viewPath(context.expandedParameter(1)),
+                          context.run().state<ComponentLists>(), variables, "");
   } catch (const InstanceDataError&) {
     // A file that cannot be written is a silent failure of this command.
   }
@@ -58,7 +59,7 @@ void loadFeatureSelections(HandlerContext& context) {
   RunInstanceVariables variables = instanceVariables(context);
   const std::string path = context.expandedParameter(1);
   try {
-    (void)readInstanceDataFile(path, InstanceDataRead::kSelectionsOnly,
+    (void)readInstanceDataFile(viewPath(path), InstanceDataRead::kSelectionsOnly,
                                context.run().state<ComponentLists>(), variables);
   } catch (const InstanceDataError& error) {
     throw ScriptRuntimeError("The feature selections file '" + path +
