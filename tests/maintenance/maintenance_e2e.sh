@@ -60,7 +60,8 @@ out="$work/out.txt"
 # extra component; SIDEBYSIDE=TRUE makes a run that finds the product
 # installed create a new instance under the title "$title 2"; SAVE and LOAD
 # name a feature-selections file to write after, or read before, the
-# component choice.
+# component choice. The report ends with what Is MSI Setup Installed says of
+# the product code in force.
 package() {
   local name=$1 revision=$2
   mkdir -p "$work/$name/files"
@@ -85,6 +86,7 @@ Set Variable | OUT |
 Set Variable | MAINSEL | FALSE
 Set Variable | EXTRASEL | FALSE
 Set Variable | RESULT |
+Set Variable | INSTALLED |
 Display Dialog | progress | | TRUE |  | TRUE | FALSE
 If | REMOVE | 0 | TRUE | FALSE
 Apply Changes | progress | RESULT | FALSE | TRUE
@@ -116,7 +118,8 @@ End
 @header=3C Write Registry | 1 | string | Software\\NorlaMaintenance | Greeting | hello
 Apply Changes | progress | RESULT | TRUE | FALSE
 Label | done
-Write to Text File | \$OUT\$ | \$RESULT\$ \$MAINTENANCE\$ \$NEEDSUPGRADE\$ \$NEWINSTANCE\$ \$EXTRASEL\$ | FALSE
+Is MSI Setup Installed | \$PRODUCTCODE\$ | INSTALLED
+Write to Text File | \$OUT\$ | \$RESULT\$ \$MAINTENANCE\$ \$NEEDSUPGRADE\$ \$NEWINSTANCE\$ \$EXTRASEL\$ \$INSTALLED\$ | FALSE
 SOURCE
   (cd "$work/$name" && "$pack" package product.src --engine "$engine" --out "$work/$name/setup" \
     --vek "$vek" --dialogs "$work/dialogs" --authored-msi cabinet >/dev/null 2>"$work/pack.log") ||
@@ -160,7 +163,7 @@ rm -rf "$installed" "$drive_c/norla-second"
 current=install
 start "$(winpath "$work/first/setup/setup.exe")" "TARGETDIR=$target"
 expect_eq "$exit_code" 0 "exit code"
-expect_eq "$report" "COMPLETE FALSE FALSE FALSE FALSE" "report"
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE FALSE TRUE" "report"
 expect_eq "$(cat "$installed/app.txt" 2>/dev/null)" application "app.txt"
 [ -e "$installed/extra.txt" ] && fail "the extra component was installed"
 cache=$(reg_value "$instance_key" "")
@@ -178,7 +181,7 @@ expect_eq "$(reg_value "$uninstall_key" InstallLocation)" "$target" "InstallLoca
 current=modify
 from_entry ModifyPath EXTRA=TRUE
 expect_eq "$exit_code" 0 "exit code"
-expect_eq "$report" "COMPLETE TRUE FALSE FALSE TRUE" "report"
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE TRUE TRUE" "report"
 expect_eq "$(cat "$installed/extra.txt" 2>/dev/null)" extra "extra.txt after the modify"
 expect_eq "$(cat "$installed/app.txt" 2>/dev/null)" application "app.txt after the modify"
 
@@ -187,7 +190,7 @@ rm -f "$installed/app.txt"
 from_entry ModifyPath
 expect_eq "$exit_code" 0 "exit code"
 # The cached selection keeps the extra component.
-expect_eq "$report" "COMPLETE TRUE FALSE FALSE TRUE" "report"
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE TRUE TRUE" "report"
 expect_eq "$(cat "$installed/app.txt" 2>/dev/null)" application "app.txt after the repair"
 
 # nothing_left [REASON]: no installed file, cache folder, uninstall entry,
@@ -217,7 +220,7 @@ nothing_left() {
 current=remove
 from_entry UninstallString
 expect_eq "$exit_code" 0 "exit code"
-expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "report"
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE FALSE" "report"
 nothing_left
 
 # Feature selections saved by one run and loaded by the next: the saved
@@ -226,14 +229,14 @@ current="feature selections"
 selections="$work/selections.dat"
 start "$(winpath "$work/first/setup/setup.exe")" "TARGETDIR=$target" EXTRA=TRUE \
   "SAVE=$(winpath "$selections")"
-expect_eq "$report" "COMPLETE FALSE FALSE FALSE TRUE" "report of the saving run"
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE TRUE TRUE" "report of the saving run"
 grep -q '^Extra' "$selections" || fail "the selections file lacks the extra component"
 from_entry UninstallString
-expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "removal"
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE FALSE" "removal"
 rm -rf "$installed"
 start "$(winpath "$work/first/setup/setup.exe")" "TARGETDIR=$target" \
   "LOAD=$(winpath "$selections")"
-expect_eq "$report" "COMPLETE FALSE FALSE FALSE TRUE" "report of the loading run"
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE TRUE TRUE" "report of the loading run"
 expect_eq "$(cat "$installed/extra.txt" 2>/dev/null)" extra "extra.txt from the loaded choice"
 
 # A package with another package code finds the product installed in an
@@ -245,20 +248,20 @@ package second "$revision2" "application 2"
 start "$(winpath "$work/second/setup/setup.exe")"
 expect_eq "$exit_code" 0 "exit code"
 # A first installation of the new revision: the choices start afresh.
-expect_eq "$report" "COMPLETE FALSE TRUE TRUE FALSE" "report"
+expect_eq "$report" "COMPLETE FALSE TRUE TRUE FALSE TRUE" "report"
 expect_eq "$(reg_value "$instance_key" "")" "C:\\ProgramData\\$revision2\\" "instance key"
 expect_eq "$(reg_value "$uninstall_key" ModifyPath)" "\"C:\\ProgramData\\$revision2\\setup.exe\"" \
   "ModifyPath"
 [ -e "$drive_c/ProgramData/$revision" ] && fail "the old revision's cache is left"
 from_entry ModifyPath
-expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "maintenance of the upgraded product"
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE TRUE" "maintenance of the upgraded product"
 
 # The same package again with a new instance allowed: a second instance
 # beside the first, each with its own cache, entry and folder.
 current="side by side"
 start "$(winpath "$work/second/setup/setup.exe")" SIDEBYSIDE=TRUE 'TARGETDIR=C:\norla-second\'
 expect_eq "$exit_code" 0 "exit code"
-expect_eq "$report" "COMPLETE FALSE FALSE FALSE FALSE" "report"
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE FALSE TRUE" "report"
 expect_eq "$(cat "$drive_c/norla-second/app.txt" 2>/dev/null)" "application 2" "second instance"
 [ -f "$installed/app.txt" ] || fail "the first instance lost its app.txt"
 second_engine=$(reg_value "$uninstall_key 2" ModifyPath)
@@ -266,10 +269,10 @@ first_engine=$(reg_value "$uninstall_key" ModifyPath)
 [ -n "$second_engine" ] && [ "$second_engine" != "$first_engine" ] ||
   fail "the instances share their engine: '$first_engine' / '$second_engine'"
 uninstall_key="$uninstall_key 2" from_entry UninstallString
-expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "removal of the second instance"
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE FALSE" "removal of the second instance"
 [ -f "$installed/app.txt" ] || fail "the first instance lost its app.txt with the second"
 from_entry UninstallString
-expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE" "removal of the first instance"
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE FALSE" "removal of the first instance"
 nothing_left "Wine's msi.dll, after a small update (REINSTALL=ALL REINSTALLMODE=vomus with \
 the new package), removes with REMOVE=ALL, reports success and leaves the files the first \
 package installed"
