@@ -5,6 +5,7 @@
 #include "components/component_commands.h"
 #include "components/component_lists.h"
 #include "engine/dialog_preloading.h"
+#include "engine/package_names.h"
 #include "engine/predefined_variables.h"
 #include "installer/install_type_commands.h"
 #include "installer/installer_wiring_win32.h"
@@ -16,9 +17,12 @@
 #include "instances/instance_commands.h"
 #include "instances/instance_run_hooks.h"
 #include "instances/instance_system_win32.h"
+#include "localization/language_choice.h"
 #include "localization/localization_wiring.h"
+#include "localization/translation_tables.h"
 #include "localization/wizard_caption.h"
 #include "media/extract_command.h"
+#include "platform/file_contents.h"
 #include "platform/file_system.h"
 #include "platform/registry_text.h"
 #include "platform/security.h"
@@ -31,6 +35,7 @@
 #include "script/progress_dialogs.h"
 #include "script/progress_publishing.h"
 #include "script/run_context.h"
+#include "script/text_lines.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
@@ -38,6 +43,7 @@
 #include "ui/dialog_platform_win32.h"
 #include "ui/dialog_runtime.h"
 #include "ui/dialog_surface_win32.h"
+#include "ui/language_form_win32.h"
 
 namespace brennic {
 namespace {
@@ -87,13 +93,6 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   return settings;
 }
 
-// The path without the extension of its file name.
-std::string withoutExtension(std::string_view path) {
-  const std::size_t dot = path.rfind('.');
-  const std::size_t fileStart = path.size() - filePart(path).size();
-  return std::string(dot == std::string_view::npos || dot < fileStart ? path : path.substr(0, dot));
-}
-
 CacheSettings cacheSettings(const CompiledScript& script, const StartupValues& values) {
   const ScriptSections& sections = script.sections();
   CacheSettings settings;
@@ -105,6 +104,32 @@ CacheSettings cacheSettings(const CompiledScript& script, const StartupValues& v
                                  sections.updateLink, sections.comments};
   settings.secretProperties = secretPropertyNames(script);
   return settings;
+}
+
+LanguageChoiceSettings languageChoiceSettings(const CompiledScript& script,
+                                              const StartupValues& values) {
+  const ScriptSections& sections = script.sections();
+  const EngineLocation engine = engineLocationOf(values.engineFile);
+  LanguageChoiceSettings settings;
+  settings.supportFolder = withTrailingBackslash(values.supportFolder);
+  settings.productTitle = sections.title;
+  settings.promptOn = sections.languagePrompt == "TRUE";
+  settings.defaultLanguage = sections.defaultLanguage;
+  settings.patchFile = engine.folder + engine.stem + ".msp";
+  return settings;
+}
+
+// The first line of the installed instance's language file (cache folder +
+// engine stem + ".lan"), which the last installation wrote.
+std::optional<std::string> savedInstanceLanguage(const std::string& cacheFolder,
+                                                 const std::string& engineFile) {
+  const std::string path =
+      withTrailingBackslash(cacheFolder) + engineLocationOf(engineFile).stem + ".lan";
+  const platform::FileContents contents = platform::readFileContents(path);
+  if (contents.status != platform::FileReadStatus::kRead) return std::nullopt;
+  const std::vector<std::string_view> lines = splitLines(contents.bytes);
+  if (lines.empty()) return std::nullopt;
+  return std::string(lines.front());
 }
 
 }  // namespace
@@ -125,6 +150,7 @@ struct ScriptWiring::Parts {
   InstanceBootstrap instance;
   Win32CacheSystem cacheSystem;
   InstanceCache cache;
+  ui::Win32LanguagePrompt languagePrompt;
   InterpreterServices services;
 };
 
@@ -162,7 +188,8 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   InstanceEnvironment& instances = run.emplace<InstanceEnvironment>();
   instances.bootstrap = &instance;
   instances.system = &parts_->instanceSystem;
-  instances.patchPackagePath = withoutExtension(values.installerDatabasePath) + ".msp";
+  const EngineLocation engineLocation = engineLocationOf(values.engineFile);
+  instances.patchPackagePath = engineLocation.folder + engineLocation.stem + ".msp";
   instances.newGuid = [] { return newGuidText(); };
   run.state<InstanceFollowUpLink>().followUp = &parts_->cache;
   services.refreshInstanceCache = [this, &run] { parts_->cache.refreshAtScriptEnd(run); };
@@ -185,6 +212,19 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
     }
   };
   services.fileExists = [](const std::string& path) { return platform::fileExists(path); };
+  LanguageChoiceSystem languageSystem;
+  languageSystem.fileExists = services.fileExists;
+  languageSystem.translationFiles = [](const std::string& folder) {
+    return platform::fileNamesMatching(folder, std::string(kTranslationTextFilePrefix) + "*");
+  };
+  languageSystem.savedLanguage = [&instance, &variables, engineFile = values.engineFile] {
+    return savedInstanceLanguage(instance.instanceCacheFolderForReading(variables), engineFile);
+  };
+  languageSystem.prompt = &parts_->languagePrompt;
+  services.chooseLanguage = [&variables, settings = languageChoiceSettings(script, values),
+                             system = std::move(languageSystem)] {
+    return ChooseLanguage(variables, processLanguageState(), settings, system);
+  };
   services.commandLineOverrides = values.commandLine.overrides;
   services.liveSettingsChanged = [&log, &variables](const LiveSettings& settings) {
     log.setPath(settings.logPath);
