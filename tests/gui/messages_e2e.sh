@@ -5,11 +5,13 @@
 # notification area and brought back by the tray icon's click, by a refused
 # close and after a minimize.
 #
-# The tray icon's click is the message the shell sends the icon's owner
-# (kTrayIconMessage, ui/image_list_pool_win32.h: WM_APP + 1, wParam the icon
-# id 1, lParam WM_LBUTTONUP), posted by the driver to the engine's hidden
-# TImageListPool window: Wine's tray shows the icon, but pressing it with the
-# mouse would test Wine's tray rather than the engine.
+# Wine's virtual desktop has a taskbar (Shell_TrayWnd) whose notification
+# area draws the icon at its right end, without a window of its own: a real
+# mouse click there makes Wine's shell send the engine its click. The
+# minimize case sends that click itself instead, as the message the shell
+# sends the icon's owner (kTrayIconMessage, ui/image_list_pool_win32.h:
+# WM_APP + 1, wParam the icon id 1, lParam WM_LBUTTONUP), posted to the
+# engine's hidden TImageListPool window.
 #
 #   messages_e2e.sh --wine-gui SCRIPT --prefix DIR --driver EXE
 #       --engine EXE --vek DLL --pack BRENNIC_PACK --dialogs DIR --work DIR
@@ -36,12 +38,12 @@ package() {
     --dialogs "$dialogs" >/dev/null || { fail "brennic-pack failed for $name"; return 1; }
 }
 
-# start NAME [ARGS...]: runs NAME's setup writing into $work/NAME.txt; sets
-# $engine_pid and $out.
+# start RUN PACKAGE [ARGS...]: runs PACKAGE's setup writing into $work/RUN.txt;
+# sets $engine_pid and $out.
 start() {
-  local name=$1; shift
-  out="$work/$name.txt"
-  gui_start "$name" "$work/$name/setup/setup.exe" "OUT=$(winpath "$out")" "$@"
+  local run=$1 name=$2; shift 2
+  out="$work/$run.txt"
+  gui_start "$run" "$work/$name/setup/setup.exe" "OUT=$(winpath "$out")" "$@"
   engine_pid=$started_pid
 }
 
@@ -52,9 +54,19 @@ finished() {
   expect_eq "$(tr -d '\r' <"$out" 2>/dev/null)" "$1" "what the script wrote"
 }
 
+# A real click on the icon, the only one in the taskbar's notification area
+# (16 pixels wide at the right end, with a margin).
 tray_click() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(ui read rect --class Shell_TrayWnd)" ||
+    { fail "no taskbar"; return 1; }
+  ui click-at "$((right - 12))" "$(((top + bottom) / 2))" || fail "cannot click the tray icon"
+}
+
+# The shell's message for a click on the icon, sent by the driver.
+posted_tray_click() {
   ui post "$tray_message" "$tray_icon" "$left_button_up" --class TImageListPool ||
-    fail "cannot click the tray icon"
+    fail "cannot post the tray icon's click"
 }
 
 box=(--class '#32770')
@@ -64,23 +76,27 @@ later=(--caption-has "Later for Norla" --name LaterNext)
 box_package() {
   [ -e "$work/box/setup/setup.exe" ] && return
   package box 'MessageBox | Norla | Restart now? | 2 | 2 | REBOOTNOW' \
-    'Write to Text File | $OUT$ | [$REBOOTNOW$] | FALSE'
+    'MessageBox | Norla | Done | 0 | 1 | DONE' \
+    'Write to Text File | $OUT$ | [$REBOOTNOW$/$DONE$] | FALSE'
 }
 
 case_message_box() {
   box_package || return
-  start box
+  start box box
   ui wait-window "${box[@]}" --timeout 60000 >/dev/null || { fail "no message box"; return; }
   gui_screenshot message-box "${box[@]}"
-  expect_eq "$(ui msgbox cancel "${box[@]}")" "message Norla|Restart now?" "the box"
-  finished "[CANCEL]"
+  expect_eq "$(ui msgbox cancel "${box[@]}")" "message Norla|Restart now?" "the first box"
+  expect_eq "$(ui msgbox ok "${box[@]}")" "message Norla|Done" "the second box"
+  # REBOOTNOW starts as "OK" (a predefined variable): CANCEL is the answer.
+  finished "[CANCEL/OK]"
 }
 
-# The same script silent: no box, and the result variable is never created.
+# The same script silent: no box; REBOOTNOW keeps its value and DONE is never
+# created (its reference stays as written).
 case_silent() {
   box_package || return
-  start box /s
-  finished "[\$REBOOTNOW\$]"
+  start silent box /s
+  finished "[OK/\$DONE\$]"
   expect_eq "$(ui windows "${box[@]}" --timeout 1)" "" "boxes on screen"
 }
 
@@ -99,7 +115,7 @@ case_tray() {
     'System Tray | TRUE |  |  | ' \
     'Display Dialog | later | LAST | TRUE |  |  | FALSE' \
     'Write to Text File | $OUT$ | $PRES$:$FIRST$:$LRES$:$SECOND$:$LAST$ | FALSE' || return
-  start tray
+  start tray tray
   ui wait-window "${box[@]}" --timeout 60000 >/dev/null || { fail "no first box"; return; }
   expect_eq "$(ui windows --caption "Norla Setup - Brennic Wizard" --timeout 1)" "" \
     "the progress page while in the tray"
@@ -132,7 +148,7 @@ case_minimize() {
     'Display Dialog | later | LAST | TRUE |  |  | FALSE' \
     'System Tray |  |  |  | TRUE' \
     'Write to Text File | $OUT$ | $LAST$ | FALSE' || return
-  start minimize
+  start minimize minimize
   ui wait-window "${later[@]}" --timeout 60000 >/dev/null || { fail "no page"; return; }
   local page=(--class TPoolTemplate --caption-has "Later for Norla")
   ui post "$sys_command" "$minimize" 0 "${page[@]}" || fail "cannot minimize"
@@ -141,7 +157,7 @@ case_minimize() {
   ui wait-window "${later[@]}" >/dev/null || fail "the refused close did not bring the page back"
   ui post "$sys_command" "$minimize" 0 "${page[@]}" || fail "cannot minimize again"
   ui wait-gone "${later[@]}" >/dev/null || fail "the page stayed on screen"
-  tray_click
+  posted_tray_click
   ui click "${later[@]}" || fail "cannot click Next"
   finished "NEXT"
 }
@@ -152,9 +168,10 @@ case_balloon() {
   package balloon 'MessageBalloon | Norla | Downloading part 2 of 3 | 1 | 5' \
     'MessageBox | Norla | Balloon shown | 0 | 1 | SEEN' \
     'Write to Text File | $OUT$ | $SEEN$ | FALSE' || return
-  start balloon
+  start balloon balloon
   ui wait-window "${box[@]}" --timeout 60000 >/dev/null || { fail "no box"; return; }
   gui_screenshot balloon
+  gui_screenshot balloon-taskbar --class Shell_TrayWnd
   ui msgbox ok "${box[@]}" >/dev/null || fail "cannot answer the box"
   finished "OK"
 }

@@ -178,6 +178,16 @@ void post(const Request& request, const Deadline& deadline) {
   }
 }
 
+// A real left click at a screen point, for what has no window of its own
+// (an icon in the shell's notification area).
+void clickAtPoint(const Request& request, const Deadline&) {
+  long long x = 0, y = 0;
+  if (!parseNumber(request.arguments[0], x) || !parseNumber(request.arguments[1], y)) {
+    throw DriverError(kExitUsage, "click-at X Y");
+  }
+  clickAt(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+}
+
 void messageBox(const Request& request, const Deadline& deadline) {
   answerMessageBox(request, request.arguments[0], deadline);
 }
@@ -284,16 +294,27 @@ struct Command {
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr Command kCommands[] = {
-    {L"windows", 0, 0, listWindows}, {L"wait-window", 0, 0, waitWindow},
-    {L"wait-gone", 0, 0, waitGone},  {L"wait", 2, 2, waitField},
-    {L"read", 0, 1, read},           {L"list", 0, 0, listControls},
-    {L"click", 0, 0, click},         {L"set-text", 1, 1, setText},
-    {L"type", 1, 1, type},           {L"keys", 1, kAny, keys},
-    {L"select", 1, 1, select},       {L"check", 1, 2, check},
-    {L"scroll", 1, 2, scroll},       {L"close", 0, 0, close},
-    {L"post", 3, 3, post},           {L"msgbox", 1, 1, messageBox},
-    {L"browse", 1, 2, browse},       {L"wait-event", 1, 1, waitEvent},
-    {L"signal", 1, 1, signal},       {L"time-window", 0, 0, timeWindow},
+    {L"windows", 0, 0, listWindows},
+    {L"wait-window", 0, 0, waitWindow},
+    {L"wait-gone", 0, 0, waitGone},
+    {L"wait", 2, 2, waitField},
+    {L"read", 0, 1, read},
+    {L"list", 0, 0, listControls},
+    {L"click", 0, 0, click},
+    {L"click-at", 2, 2, clickAtPoint},
+    {L"set-text", 1, 1, setText},
+    {L"type", 1, 1, type},
+    {L"keys", 1, kAny, keys},
+    {L"select", 1, 1, select},
+    {L"check", 1, 2, check},
+    {L"scroll", 1, 2, scroll},
+    {L"close", 0, 0, close},
+    {L"post", 3, 3, post},
+    {L"msgbox", 1, 1, messageBox},
+    {L"browse", 1, 2, browse},
+    {L"wait-event", 1, 1, waitEvent},
+    {L"signal", 1, 1, signal},
+    {L"time-window", 0, 0, timeWindow},
 };
 
 }  // namespace
@@ -315,7 +336,8 @@ const char* commandSummary() {
   return "commands (selectors: --caption T --caption-has T --class C; --name N --ctl-class C\n"
          "  --index I --text T --id I; --timeout MS, default 30000):\n"
          "  windows | wait-window | wait-gone | wait FIELD VALUE | read [FIELD] | list\n"
-         "  click [--mouse] | set-text TEXT | type TEXT | keys KEY... | select ITEM\n"
+         "  click [--mouse] | click-at X Y | set-text TEXT | type TEXT | keys KEY... | select "
+         "ITEM\n"
          "  check on|off [ITEM] | scroll DIRECTION [COUNT] [--mouse] | close\n"
          "  post MESSAGE WPARAM LPARAM --class CLASS [--caption T | --caption-has T]\n"
          "  msgbox BUTTON | browse ok PATH | browse cancel | wait-event NAME | signal NAME\n"
