@@ -5,8 +5,9 @@
 // run, on the thread that runs the script and owns the dialogs.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// The image list's handle type builds on <windows.h>.
+#include <commctrl.h>
 
 #include <cstddef>
 #include <functional>
