@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/scoped_handle.h"
+#include "tests/gui/driver/common_controls.h"
 #include "tests/gui/driver/control_actions.h"
 #include "tests/gui/driver/control_state.h"
 #include "tests/gui/driver/driver_error.h"
@@ -92,6 +93,16 @@ void listControls(const Request& request, const Deadline& deadline) {
 void click(const Request& request, const Deadline& deadline) {
   const Target target = waitForTarget(request, deadline, true);
   clickControl(target.top, target.control, request.realMouse, deadline);
+}
+
+// A real left click on a tree item's icon.
+void clickIcon(const Request& request, const Deadline& deadline) {
+  const Target target = waitForTarget(request, deadline, true);
+  const POINT point =
+      treeItemIconPoint(target.control, treeItemAt(target.control, request.arguments[0]));
+  bringToForeground(target.top, deadline);
+  clickAt(point);
+  settleInput(target.control);
 }
 
 void setText(const Request& request, const Deadline& deadline) {
@@ -302,6 +313,7 @@ constexpr Command kCommands[] = {
     {L"list", 0, 0, listControls},
     {L"click", 0, 0, click},
     {L"click-at", 2, 2, clickAtPoint},
+    {L"click-icon", 1, 1, clickIcon},
     {L"set-text", 1, 1, setText},
     {L"type", 1, 1, type},
     {L"keys", 1, kAny, keys},
@@ -336,7 +348,8 @@ const char* commandSummary() {
   return "commands (selectors: --caption T --caption-has T --class C; --name N --ctl-class C\n"
          "  --index I --text T --id I; --timeout MS, default 30000):\n"
          "  windows | wait-window | wait-gone | wait FIELD VALUE | read [FIELD] | list\n"
-         "  click [--mouse] | click-at X Y | set-text TEXT | type TEXT | keys KEY... | select "
+         "  click [--mouse] | click-at X Y | click-icon ITEM | set-text TEXT | type TEXT | keys "
+         "KEY... | select "
          "ITEM\n"
          "  check on|off [ITEM] | scroll DIRECTION [COUNT] [--mouse] | close\n"
          "  post MESSAGE WPARAM LPARAM --class CLASS [--caption T | --caption-has T]\n"
