@@ -36,9 +36,9 @@ constexpr std::array kCommands = {
     // Dialogs, message boxes and tray
     KnownCommand{"Display Dialog", kRuns},
     KnownCommand{"Hide Dialog", kRuns},
-    KnownCommand{"MessageBox", kNotYet},
-    KnownCommand{"MessageBalloon", kNotYet},
-    KnownCommand{"System Tray", kNotYet},
+    KnownCommand{"MessageBox", kRuns},
+    KnownCommand{"MessageBalloon", kRuns},
+    KnownCommand{"System Tray", kRuns},
     // Components
     KnownCommand{"Define Component", kRuns},
     KnownCommand{"Delete Component", kRuns},

@@ -43,6 +43,9 @@
 #include "ui/dialog_platform_win32.h"
 #include "ui/dialog_runtime.h"
 #include "ui/dialog_surface_win32.h"
+#include "ui/image_list_pool_win32.h"
+#include "ui/interaction_commands.h"
+#include "ui/interaction_platform_win32.h"
 #include "ui/language_form_win32.h"
 
 namespace brennic {
@@ -169,6 +172,7 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   wireSystemCommands(dispatch, services);
   wireLocalization(dispatch, services, variables, script);
   ui::wireDialogCommands(dispatch, services);
+  ui::wireInteractionCommands(dispatch, services);
 
   InstallerWiring installer;
   installer.installerDatabasePath = values.installerDatabasePath;
@@ -243,9 +247,10 @@ namespace {
 
 // Gives the run its dialog runtime over the real windows, with the dialogs
 // start-up read, and lets the host's loop serve the dialogs' keys.
-void attachDialogs(RunContext& run, Win32Host& host, ui::Win32DialogSurfaceFactory& surfaces,
-                   ui::Win32DialogPlatform& platform, const StartupValues& values,
-                   DialogPreloads& preloads) {
+ui::DialogRuntime& attachDialogs(RunContext& run, Win32Host& host,
+                                 ui::Win32DialogSurfaceFactory& surfaces,
+                                 ui::Win32DialogPlatform& platform, const StartupValues& values,
+                                 DialogPreloads& preloads) {
   auto& dialogs = run.emplace<ui::DialogRuntime>(run, surfaces, platform);
   dialogs.InitDialogs(values.supportFolder);
   for (PreloadedDialog& preloaded : preloads.takeDialogs()) {
@@ -253,17 +258,29 @@ void attachDialogs(RunContext& run, Win32Host& host, ui::Win32DialogSurfaceFacto
   }
   run.state<ProgressDialogsLink>().dialogs = &dialogs;
   host.preTranslate = [&surfaces](MSG& message) { return surfaces.preTranslateMessage(message); };
+  return dialogs;
+}
+
+// Message boxes, balloons and the tray icon; a click on the icon brings the
+// wizard back.
+void attachInteraction(RunContext& run, ui::TImageListPool& pool,
+                       ui::Win32InteractionPlatform& interaction, ui::DialogRuntime& dialogs) {
+  run.state<ui::InteractionLink>().platform = &interaction;
+  pool.onTrayClick = [&dialogs] { dialogs.RestoreFromTray(); };
 }
 
 ScriptRunEnd runScript(TraceLog& log, DialogPreloads& preloads, const CompiledScript& script,
                        const StartupValues& values) {
   // The dialogs' windows and system outlive the run, which holds the runtime.
   Win32Host host;
-  ui::Win32DialogSurfaceFactory surfaces;
+  ui::TImageListPool pool;
+  ui::Win32DialogSurfaceFactory surfaces(pool);
   ui::Win32DialogPlatform platform(host);
+  ui::Win32InteractionPlatform interaction(pool);
   RunContext run;
   run.variables().setRunSettings({values.commandLine.silent, values.commandLine.overrides});
-  attachDialogs(run, host, surfaces, platform, values, preloads);
+  ui::DialogRuntime& dialogs = attachDialogs(run, host, surfaces, platform, values, preloads);
+  attachInteraction(run, pool, interaction, dialogs);
   const ScriptWiring wiring(log, script, values, run, host);
   const RunResult result = RunScript(script, run, wiring.dispatch(), host, wiring.services(),
                                      values.installerDatabasePath);
