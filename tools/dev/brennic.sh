@@ -3,6 +3,7 @@
 #   tools/dev/brennic.sh demo    build everything, pack the demo setup, run it under Wine
 #   tools/dev/brennic.sh test    build everything and run every test
 #   tools/dev/brennic.sh size    build the engines and show what they weigh, object by object
+#   tools/dev/brennic.sh bench   build the benchmarks and run those that print a ratio
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -60,8 +61,15 @@ case "${1:-}" in
     done
     engine_sizes report
     ;;
+  bench)
+    bash tools/dev/prerequisites.sh
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench -j "$jobs"
+    echo "== progress page: per-line cost with a non-modal page against without"
+    build/bench/bench/progress_page_bench
+    ;;
   *)
-    echo "usage: $0 demo|test|size" >&2
+    echo "usage: $0 demo|test|size|bench" >&2
     exit 2
     ;;
 esac
