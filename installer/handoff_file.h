@@ -18,11 +18,17 @@ struct HandOffContent {
   std::string patchSourceFolder;            // a patch
   std::vector<std::string> propertyRecord;  // name, value, name, value ...
   std::vector<std::pair<std::string, std::string>> variables;
+  // Properties the installer hides (a service password). The file lies in
+  // the user's temporary folder for the whole run: neither these properties
+  // nor a variable holding one of their values go into it. The installer side
+  // reads them as properties of its session instead.
+  std::vector<std::string> secretNames;
 };
 
 // The file's text. Property and variable values pass through `normalise`
 // (value normalisation); variables whose names are reserved installer
-// properties are left out.
+// properties, secret properties and every entry holding a secret's value
+// are left out.
 std::string handOffFileText(const HandOffContent& content,
                             const std::function<std::string(std::string_view)>& normalise);
 

@@ -138,6 +138,24 @@ TEST(HandOffFileTest, EntriesOfNameValueAndEndMarker) {
             "SourceDir\r\nD:\\old\\\r\n$ex\r\nSRCDIREX\r\nD:\\old\\\r\n$ex\r\n");
 }
 
+TEST(HandOffFileTest, SecretsAndVariablesHoldingThemStayOut) {
+  HandOffContent content;
+  content.secretNames = {"P4D_7", "P5E_7"};
+  content.propertyRecord = {"A4D", "TRUE", "P4D_7", "old pw", "p4d_7", "Pw 7", "P5E_7", ""};
+  content.variables = {{"SVCPASSWORD", "Pw 7"},
+                       {"OLDPASSWORD", "old pw"},
+                       {"EMPTY", ""},
+                       {"P4D_7", "Pw 7"},
+                       {"GREETING", "Pw 7 and more"}};
+  const auto unchanged = [](std::string_view value) { return std::string(value); };
+  // An empty secret is no secret value: other empty entries stay.
+  EXPECT_EQ(handOffFileText(content, unchanged),
+            "SourceDir\r\n\r\n$ex\r\nMEDIAPACKAGEPATH\r\n\r\n$ex\r\n"
+            "A4D\r\nTRUE\r\n$ex\r\n"
+            "EMPTY\r\n\r\n$ex\r\n"
+            "GREETING\r\nPw 7 and more\r\n$ex\r\n");
+}
+
 TEST(ShortcutNameTest, ShortAndLongForm) {
   EXPECT_EQ(shortcutFileName("My Program"), "My Pro~1|My Program");
   EXPECT_EQ(shortcutFileName("App"), "App~1|App");

@@ -294,6 +294,7 @@ void TMSIThread::writeHandOffFile() {
   content.patchSourceFolder = patchSourceFolder_;
   content.propertyRecord = request_.propertyRecord;
   content.variables = request_.variables;
+  content.secretNames = request_.secretNames;
   const std::string text = handOffFileText(
       content, [&](std::string_view value) { return normaliseInstallerValue(snapshot, value); });
   const std::string temporary = platform::temporaryFolder();

@@ -40,7 +40,7 @@ struct InstallerRunRequest {
   std::string logPath;
   std::string windowCaption;
   std::string startedAt;                 // date and time text
-  std::vector<std::string> secretNames;  // properties whose values the log masks
+  std::vector<std::string> secretNames;  // kept out of package and hand-off file
   std::uintptr_t ownerWindow = 0;        // the dialog on screen when the run starts
 };
 

@@ -6,46 +6,26 @@
 # value wins), skips a line (its rows stay off) and installs a service with a
 # password; the second run removes everything. A run on a broken package
 # reports ERROR with the installer's text in LASTERROR. The password reaches
-# the installer on its command line only. A run cancelled while it prepares
-# the package never reaches the installer.: neither the package, nor the
-# installer's cached copy, nor the trace log holds it in clear.
+# the installer on its command line only: neither the package, nor the
+# installer's cached copy, nor the trace log, nor the hand-off file (copied
+# while the run holds it) has it in clear. A run cancelled while it prepares
+# the package never reaches the installer.
 #
 #   apply_changes_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
 #                        --probe APPLY_CHANGES_PROBE --fixture MSI_PROBE
 #                        --pack BRENNIC_PACK --work DIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_arguments.sh"
+source "$here/installer_fixture.sh"
 
-if [ ! -x "$pack" ]; then
-  echo "brennic-pack not found at $pack (build the native preset first)" >&2
-  exit 1
-fi
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work"
-
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-wine() { "$wine_run" "$prefix" "$@" 2>/dev/null | tr -d '\r'; }
-reg_value() {
-  wine reg query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
-}
-field() { printf '%s\n' "$1" | sed -n "s/^$2=//p"; }
-
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
-drive_c="$prefix/drive_c"
 product="{8B2E4D61-3A5F-4C7E-9D10-5E6F7A8B9C21}"
 root="$drive_c/norla-apply"
 target='C:\norla-apply\'
 key='HKCU\Software\NorlaApply'
 password='Pw 7Hq2 secret'
 
-mkdir -p "$work/files/docs" "$work/service"
-echo "application" >"$work/files/app.txt"
-echo "manual" >"$work/files/docs/manual.txt"
-echo "extra" >"$work/extra.txt"
+product_files
+mkdir -p "$work/service"
 cp "$fixture" "$work/service/norlasvc.exe"
 cat >"$work/product.src" <<SOURCE
 [product]
@@ -76,7 +56,7 @@ End
 If | SKIPPED | 0 | TRUE | FALSE
 @header=3C Install Files | OFFLINE | extra.txt | \$TARGETDIR\$unused
 End
-@header=4D Install Service | OFFLINE | \$TARGETDIR\$svc | service\\norlasvc.exe | NorlaApplySvc | Norla Apply Service | Checks | own | demand |  |  | normal | FALSE | .\\norla | $password |
+@header=4D Install Service | OFFLINE | \$TARGETDIR\$svc | service\\norlasvc.exe | NorlaApplySvc | Norla Apply Service | Checks | own | demand |  |  | normal | FALSE | .\\norla | \$SVCPASSWORD\$ |
 Apply Changes | progress | RESULT | TRUE | FALSE
 GoTo Label | done
 Label | removal
@@ -104,7 +84,9 @@ apply() {
 
 current=install
 rm -rf "$root"
-result=$(apply install "CHOSEN=$target" MAINTENANCE=FALSE)
+handoff="$work/handoff.txt"
+result=$(apply install "CHOSEN=$target" MAINTENANCE=FALSE "HANDOFFCOPY=$(winpath "$handoff")" \
+  "SVCPASSWORD=$password")
 expect_eq "$(field "$result" RESULT)" COMPLETE "result ($result)"
 expect_eq "$(field "$result" LASTERROR)" "" "LASTERROR"
 expect_eq "$(cat "$root/app.txt" 2>/dev/null)" application "app.txt"
@@ -117,6 +99,8 @@ service_key='HKLM\System\CurrentControlSet\Services\NorlaApplySvc'
 expect_eq "$(reg_value "$service_key" ImagePath)" 'C:\norla-apply\svc\norlasvc.exe' "service"
 grep -a -q "$password" "$work/trace.log" && fail "the password reached the log in clear"
 grep -a -q "$password" "$out/support/setup.msi" && fail "the password was written into the package"
+tr -d '\r' <"$handoff" 2>/dev/null | grep -Fqx "$target" || fail "hand-off file missing its folders"
+grep -a -q "$password" "$handoff" && fail "the hand-off file holds the password"
 [ -n "$(ls "$drive_c/windows/Installer"/*.msi 2>/dev/null)" ] || fail "no cached package"
 grep -a -r -q "$password" "$drive_c/windows/Installer" && fail "the cached package holds the password"
 grep -a -q 'P4D_7' "$work/trace.log" || fail "the log header misses the service line"
@@ -155,8 +139,4 @@ cp "$work/intact.msi" "$out/setup.msi"
 expect_eq "$(field "$result" RESULT)" ERROR "result ($result)"
 [ -n "$(field "$result" LASTERROR)" ] || fail "LASTERROR empty"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "apply changes e2e: all checks passed"
+finish "apply changes e2e"

@@ -16,6 +16,8 @@
 // prints "outcome N line L TEXT" (the interpreter's) and "NAME=value" for every variable
 // the script listed in SHOW (comma-separated). CANCELAT=TEXT cancels the
 // installer run as a user would, when its progress first shows TEXT.
+// HANDOFFCOPY=PATH copies the installer hand-off file there while the run
+// holds it (the run deletes it at its end).
 //
 // Exit code: 0 when the script ran to its end, 1 otherwise, 2 for bad
 // arguments.
@@ -75,8 +77,10 @@ std::vector<std::string> splitNames(const std::string& list) {
 int probe(const std::string& setup, const std::string& package, const std::string& logPath,
           const std::vector<std::pair<std::string, std::string>>& seeds) {
   std::string cancelAt;
+  std::string handOffCopy;
   for (const auto& [name, value] : seeds) {
     if (name == "CANCELAT") cancelAt = value;
+    if (name == "HANDOFFCOPY") handOffCopy = value;
   }
   const platform::FileContents engine = platform::readFileContents(setup);
   const std::optional<CompiledScript> script = loadAppendedScript(engine.bytes);
@@ -97,12 +101,19 @@ int probe(const std::string& setup, const std::string& package, const std::strin
   InstallerWiring installer;
   installer.installerDatabasePath = package;
   installer.services.log = &log;
+  char temporary[MAX_PATH + 1] = {};
+  ::GetTempPathA(sizeof temporary, temporary);
+  const std::string handOffFile = temporary + script->sections().productCode;
   // A user's confirmed cancel reaches the installer run through
   // ZETH_thCancelled; here it comes when the run first shows this text.
-  installer.services.publishProgress = [cancelAt](TVariableManager& store, std::string_view text,
-                                                  std::int64_t, std::int64_t, std::int64_t) {
+  installer.services.publishProgress = [&](TVariableManager& store, std::string_view text,
+                                           std::int64_t, std::int64_t, std::int64_t position) {
     if (!cancelAt.empty() && text.find(cancelAt) != std::string_view::npos) {
       SetVariable(store, "ZETH_thCancelled", "TRUE", "Progress Dialog");
+    }
+    // Halfway through the preparation the hand-off file is written.
+    if (!handOffCopy.empty() && position == 50) {
+      ::CopyFileA(handOffFile.c_str(), handOffCopy.c_str(), FALSE);
     }
   };
   wireInstallerCommands(dispatch, services, run, *script, std::move(installer));

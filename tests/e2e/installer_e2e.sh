@@ -13,33 +13,10 @@
 #                    --probe MSI_PROBE --pack BRENNIC_PACK --work DIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_arguments.sh"
+source "$here/installer_fixture.sh"
 
-if [ ! -x "$pack" ]; then
-  echo "brennic-pack not found at $pack (build the native preset first)" >&2
-  exit 1
-fi
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work"
-
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-wine() { "$wine_run" "$prefix" "$@" 2>/dev/null | tr -d '\r'; }
 probe() { wine "$probe" "$@"; }
-# reg_value KEY NAME: the data of a registry value, or nothing.
-reg_value() {
-  wine reg query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
-}
-
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
-drive_c="$prefix/drive_c"
-
-mkdir -p "$work/files/docs"
-echo "application" >"$work/files/app.txt"
-echo "manual" >"$work/files/docs/manual.txt"
-echo "extra" >"$work/extra.txt"
+product_files
 cat >"$work/product.src" <<'SOURCE'
 [product]
 product-code = {3C1D0A52-6F0E-4B8B-9E43-2A7D5B1C9E01}
@@ -119,8 +96,4 @@ check_layout() {
 check_layout cabinet
 check_layout data
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "installer e2e: all checks passed"
+finish "installer e2e"

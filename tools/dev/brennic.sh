@@ -3,7 +3,7 @@
 #   tools/dev/brennic.sh demo    build everything, pack the demo setup, run it under Wine
 #   tools/dev/brennic.sh test    build everything and run every test
 #   tools/dev/brennic.sh size    build the engines and show what they weigh, object by object
-#   tools/dev/brennic.sh bench   build the benchmarks and run those that print a ratio
+#   tools/dev/brennic.sh bench   build the benchmarks and run them, each printing its figures
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -63,10 +63,19 @@ case "${1:-}" in
     ;;
   bench)
     bash tools/dev/prerequisites.sh
-    cmake --preset bench >/dev/null
-    cmake --build --preset bench -j "$jobs"
-    echo "== progress page: per-line cost with a non-modal page against without"
+    for preset in native bench win64; do
+      echo "== build $preset"
+      cmake --preset "$preset" >/dev/null
+      cmake --build --preset "$preset" -j "$jobs"
+    done
+    echo "== variable expansion"
+    build/bench/bench/expand_bench
+    echo "== interpreter"
+    build/bench/bench/interpreter_bench
+    echo "== interpreter with a non-modal progress page against without"
     build/bench/bench/progress_page_bench
+    echo "== installer hand-off (Wine)"
+    bash bench/installer_handoff.sh build/win64 build/native
     ;;
   *)
     echo "usage: $0 demo|test|size|bench" >&2
