@@ -5,13 +5,17 @@
 #include "components/component_commands.h"
 #include "components/component_lists.h"
 #include "engine/dialog_preloading.h"
+#include "engine/package_names.h"
 #include "engine/predefined_variables.h"
 #include "installer/installer_wiring_win32.h"
 #include "instances/instance_bootstrap.h"
 #include "instances/instance_system_win32.h"
+#include "localization/language_choice.h"
 #include "localization/localization_wiring.h"
+#include "localization/translation_tables.h"
 #include "localization/wizard_caption.h"
 #include "media/extract_command.h"
+#include "platform/file_contents.h"
 #include "platform/file_system.h"
 #include "platform/registry_text.h"
 #include "platform/security.h"
@@ -24,6 +28,7 @@
 #include "script/progress_dialogs.h"
 #include "script/progress_publishing.h"
 #include "script/run_context.h"
+#include "script/text_lines.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
@@ -31,6 +36,7 @@
 #include "ui/dialog_platform_win32.h"
 #include "ui/dialog_runtime.h"
 #include "ui/dialog_surface_win32.h"
+#include "ui/language_form_win32.h"
 
 namespace brennic {
 namespace {
@@ -80,25 +86,65 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   return settings;
 }
 
+LanguageChoiceSettings languageChoiceSettings(const CompiledScript& script,
+                                              const StartupValues& values) {
+  const ScriptSections& sections = script.sections();
+  const EngineLocation engine = engineLocationOf(values.engineFile);
+  LanguageChoiceSettings settings;
+  settings.supportFolder = withTrailingBackslash(values.supportFolder);
+  settings.productTitle = sections.title;
+  settings.promptOn = sections.languagePrompt == "TRUE";
+  settings.defaultLanguage = sections.defaultLanguage;
+  settings.patchFile = engine.folder + engine.stem + ".msp";
+  return settings;
+}
+
+// The first line of the installed instance's language file (cache folder +
+// engine stem + ".lan"), which the last installation wrote.
+std::optional<std::string> savedInstanceLanguage(const std::string& cacheFolder,
+                                                 const std::string& engineFile) {
+  const std::string path =
+      withTrailingBackslash(cacheFolder) + engineLocationOf(engineFile).stem + ".lan";
+  const platform::FileContents contents = platform::readFileContents(path);
+  if (contents.status != platform::FileReadStatus::kRead) return std::nullopt;
+  const std::vector<std::string_view> lines = splitLines(contents.bytes);
+  if (lines.empty()) return std::nullopt;
+  return std::string(lines.front());
+}
+
 }  // namespace
 
+// A first installation starts from the script's components and the
+// predefined one, whatever an earlier bootstrap of the run found.
+BootstrapHooks bootstrapHooks(RunContext& run, const CompiledScript& script) {
+  BootstrapHooks hooks;
+  hooks.resetComponents = [&run, &script] {
+    ComponentLists& lists = run.state<ComponentLists>();
+    lists.clear(script.sections().componentSizes);
+    lists.definePredefined();
+  };
+  return hooks;
+}
+
 struct ScriptWiring::Parts {
-  Parts(TraceLog& log, const CompiledScript& script, const StartupValues& values, const Host& host)
+  Parts(TraceLog& log, const CompiledScript& script, const StartupValues& values, RunContext& run,
+        const Host& host)
       : predefined(predefinedValues(script, values, host)),
         logSink(log),
-        instance(instanceSystem, bootstrapSettings(script, values)) {}
+        instance(instanceSystem, bootstrapSettings(script, values), bootstrapHooks(run, script)) {}
 
   DispatchTable dispatch;
   const PredefinedValues predefined;
   TraceLogAdapter logSink;
   const Win32InstanceSystem instanceSystem;
   InstanceBootstrap instance;
+  ui::Win32LanguagePrompt languagePrompt;
   InterpreterServices services;
 };
 
 ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const StartupValues& values,
                            RunContext& run, const Host& host)
-    : parts_(std::make_unique<Parts>(log, script, values, host)) {
+    : parts_(std::make_unique<Parts>(log, script, values, run, host)) {
   TVariableManager& variables = run.variables();
   DispatchTable& dispatch = parts_->dispatch;
   InterpreterServices& services = parts_->services;
@@ -139,6 +185,19 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
     seedInitializationVariables(store, predefined);
   };
   services.fileExists = [](const std::string& path) { return platform::fileExists(path); };
+  LanguageChoiceSystem languageSystem;
+  languageSystem.fileExists = services.fileExists;
+  languageSystem.translationFiles = [](const std::string& folder) {
+    return platform::fileNamesMatching(folder, std::string(kTranslationTextFilePrefix) + "*");
+  };
+  languageSystem.savedLanguage = [&instance, &variables, engineFile = values.engineFile] {
+    return savedInstanceLanguage(instance.instanceCacheFolderForReading(variables), engineFile);
+  };
+  languageSystem.prompt = &parts_->languagePrompt;
+  services.chooseLanguage = [&variables, settings = languageChoiceSettings(script, values),
+                             system = std::move(languageSystem)] {
+    return ChooseLanguage(variables, processLanguageState(), settings, system);
+  };
   services.commandLineOverrides = values.commandLine.overrides;
   services.liveSettingsChanged = [&log, &variables](const LiveSettings& settings) {
     log.setPath(settings.logPath);

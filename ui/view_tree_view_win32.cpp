@@ -45,22 +45,19 @@ class TreeView final : public ViewControl, public TreeControl {
 
   LRESULT notify(const NMHDR& header) override {
     if (header.code == TVN_SELCHANGEDW) view_.report({name(), kind(), ControlEventKind::kChange});
+    // A button pressed in the tree is followed to its release inside the
+    // tree's own handling (it watches for a drag), which takes the release
+    // out of the queue: the click notifications are what is left of it.
+    if (header.code == NM_CLICK || header.code == NM_RCLICK) reportMouseUp();
     return 0;
   }
 
   std::optional<LRESULT> message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
     (void)window;
+    (void)lParam;
     if (message == WM_KEYUP) {
       ControlEvent event{name(), kind(), ControlEventKind::kKeyUp};
       event.key = static_cast<int>(wParam);
-      view_.report(event);
-    } else if (message == WM_LBUTTONUP || message == WM_RBUTTONUP) {
-      POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      ::ClientToScreen(this->window(), &screen);
-      ControlEvent event{name(), kind(), ControlEventKind::kMouseUp};
-      event.x = screen.x;
-      event.y = screen.y;
-      nodeAt(screen, &event.overIcon);
       view_.report(event);
     }
     return std::nullopt;
@@ -207,6 +204,18 @@ class TreeView final : public ViewControl, public TreeControl {
   }
 
  private:
+  // Where the released button was: the position of the last message taken
+  // from the queue, the release itself.
+  void reportMouseUp() {
+    const DWORD position = ::GetMessagePos();
+    const POINT screen{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    ControlEvent event{name(), kind(), ControlEventKind::kMouseUp};
+    event.x = screen.x;
+    event.y = screen.y;
+    nodeAt(screen, &event.overIcon);
+    view_.report(event);
+  }
+
   TreeNode next(UINT relation, TreeNode from) const {
     return static_cast<TreeNode>(
         ::SendMessageW(window(), TVM_GETNEXTITEM, relation, static_cast<LPARAM>(from)));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/scoped_handle.h"
+#include "tests/gui/driver/common_controls.h"
 #include "tests/gui/driver/control_actions.h"
 #include "tests/gui/driver/control_state.h"
 #include "tests/gui/driver/driver_error.h"
@@ -92,6 +93,16 @@ void listControls(const Request& request, const Deadline& deadline) {
 void click(const Request& request, const Deadline& deadline) {
   const Target target = waitForTarget(request, deadline, true);
   clickControl(target.top, target.control, request.realMouse, deadline);
+}
+
+// A real left click on a tree item's icon.
+void clickIcon(const Request& request, const Deadline& deadline) {
+  const Target target = waitForTarget(request, deadline, true);
+  const POINT point =
+      treeItemIconPoint(target.control, treeItemAt(target.control, request.arguments[0]));
+  bringToForeground(target.top, deadline);
+  clickAt(point);
+  settleInput(target.control);
 }
 
 void setText(const Request& request, const Deadline& deadline) {
@@ -252,25 +263,16 @@ struct Command {
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr Command kCommands[] = {
-    {L"windows", 0, 0, listWindows},
-    {L"wait-window", 0, 0, waitWindow},
-    {L"wait-gone", 0, 0, waitGone},
-    {L"wait", 2, 2, waitField},
-    {L"read", 0, 1, read},
-    {L"list", 0, 0, listControls},
-    {L"click", 0, 0, click},
-    {L"set-text", 1, 1, setText},
-    {L"type", 1, 1, type},
-    {L"keys", 1, kAny, keys},
-    {L"select", 1, 1, select},
-    {L"check", 1, 2, check},
-    {L"scroll", 1, 2, scroll},
-    {L"close", 0, 0, close},
-    {L"msgbox", 1, 1, messageBox},
-    {L"browse", 1, 2, browse},
-    {L"wait-event", 1, 1, waitEvent},
-    {L"signal", 1, 1, signal},
-    {L"time-window", 0, 0, timeWindow},
+    {L"windows", 0, 0, listWindows}, {L"wait-window", 0, 0, waitWindow},
+    {L"wait-gone", 0, 0, waitGone},  {L"wait", 2, 2, waitField},
+    {L"read", 0, 1, read},           {L"list", 0, 0, listControls},
+    {L"click", 0, 0, click},         {L"click-icon", 1, 1, clickIcon},
+    {L"set-text", 1, 1, setText},    {L"type", 1, 1, type},
+    {L"keys", 1, kAny, keys},        {L"select", 1, 1, select},
+    {L"check", 1, 2, check},         {L"scroll", 1, 2, scroll},
+    {L"close", 0, 0, close},         {L"msgbox", 1, 1, messageBox},
+    {L"browse", 1, 2, browse},       {L"wait-event", 1, 1, waitEvent},
+    {L"signal", 1, 1, signal},       {L"time-window", 0, 0, timeWindow},
 };
 
 }  // namespace
@@ -292,7 +294,8 @@ const char* commandSummary() {
   return "commands (selectors: --caption T --caption-has T --class C; --name N --ctl-class C\n"
          "  --index I --text T --id I; --timeout MS, default 30000):\n"
          "  windows | wait-window | wait-gone | wait FIELD VALUE | read [FIELD] | list\n"
-         "  click [--mouse] | set-text TEXT | type TEXT | keys KEY... | select ITEM\n"
+         "  click [--mouse] | click-icon ITEM | set-text TEXT | type TEXT | keys KEY... | select "
+         "ITEM\n"
          "  check on|off [ITEM] | scroll DIRECTION [COUNT] [--mouse] | close\n"
          "  msgbox BUTTON | browse ok PATH | browse cancel | wait-event NAME | signal NAME\n"
          "  time-window [--close] -- PROGRAM [ARG...]\n"
