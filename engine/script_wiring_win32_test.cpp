@@ -130,7 +130,6 @@ TEST_F(ProductionWiring, UnsetHooksAreTheExpectedOnes) {
   }
   const std::vector<std::string> expected = {
       "preparePatchAndMaintenance",
-      "refreshInstanceCache",
   };
   EXPECT_EQ(unset, expected) << "set or unset a hook: change the expected list here";
   std::cout << "hooks left unset (" << unset.size() << "):" << joined(unset) << "\n";

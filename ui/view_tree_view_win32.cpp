@@ -3,19 +3,17 @@
 
 #include "ui/dialog_tree_nodes.h"
 #include "ui/view_kinds_win32.h"
-#include "ui/view_system_win32.h"
 #include "ui/view_text_win32.h"
 
 namespace brennic::ui {
 namespace {
 
+// The component tree's state images are this square at 96 DPI.
+constexpr int kStateImageDesignSize = 16;
+
 class TreeView final : public ViewControl, public TreeControl {
  public:
   using ViewControl::ViewControl;
-  ~TreeView() override {
-    if (images_ != nullptr) imageLists()->destroy(images_);
-    if (componentImages_ != nullptr) ::DeleteObject(componentImages_);
-  }
 
   void create(HWND parent) override {
     const DialogComponent& c = component();
@@ -170,27 +168,11 @@ class TreeView final : public ViewControl, public TreeControl {
     return node;
   }
 
-  // Two square images: an empty box and a ticked one, drawn at the font's size.
-  void useComponentImages() override {
-    const ImageListFunctions* lists = imageLists();
-    if (lists == nullptr || images_ != nullptr) return;
-    const int size = scaled(16);
-    images_ = lists->create(size, size, ILC_COLOR32, 2, 0);
-    HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
-    componentImages_ = ::CreateCompatibleBitmap(screen, size * 2, size);
-    ::ReleaseDC(nullptr, screen);
-    HGDIOBJ old = ::SelectObject(dc, componentImages_);
-    RECT all{0, 0, size * 2, size};
-    ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_WINDOW));
-    for (int state = 0; state < 2; ++state) {
-      RECT box{state * size + 2, 2, state * size + size - 2, size - 2};
-      ::DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (state == 1 ? DFCS_CHECKED : 0));
-    }
-    ::SelectObject(dc, old);
-    ::DeleteDC(dc);
-    lists->add(images_, componentImages_, nullptr);
-    ::SendMessageW(window(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
+  int stateImageSize() const override { return scaled(kStateImageDesignSize); }
+
+  void showStateImages(HIMAGELIST images) override {
+    if (images == nullptr) return;
+    ::SendMessageW(window(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
   }
 
   bool readOnly() const override {
@@ -227,9 +209,6 @@ class TreeView final : public ViewControl, public TreeControl {
       addStored(node, stored.children);
     }
   }
-
-  HIMAGELIST images_ = nullptr;
-  HBITMAP componentImages_ = nullptr;
 };
 
 }  // namespace
