@@ -72,6 +72,8 @@ case "${1:-}" in
     build/bench/bench/expand_bench
     echo "== interpreter"
     build/bench/bench/interpreter_bench
+    echo "== interpreter with a non-modal progress page against without"
+    build/bench/bench/progress_page_bench
     echo "== installer hand-off (Wine)"
     bash bench/installer_handoff.sh build/win64 build/native
     echo "== start-up to the first wizard page, 10 dialogs (Wine)"

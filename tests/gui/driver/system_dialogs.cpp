@@ -10,6 +10,7 @@
 #include "tests/gui/driver/output.h"
 #include "tests/gui/driver/remote_buffer.h"
 #include "tests/gui/driver/text.h"
+#include "tests/gui/driver/waiting.h"
 #include "tests/gui/driver/window_search.h"
 
 namespace brennic::gui {
@@ -103,9 +104,24 @@ void answerFolderBrowser(const Request& request, const std::wstring* path,
   const std::size_t bytes = (path->size() + 1) * sizeof(wchar_t);
   RemoteBuffer buffer(browser, bytes);
   buffer.write(path->c_str(), bytes);
-  sendTo(browser, BFFM_SETSELECTIONW, TRUE, buffer.address());
-  for (const TreeItem& item : treeItems(findControl(browser, tree))) {
-    if (item.selected) printLine("selected " + toUtf8(item.text));
+  // A browser that is still filling its tree may take the selection and then
+  // select its root: the path is set again until its folder is the one
+  // selected.
+  std::wstring folder = *path;
+  while (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+  folder.erase(0, folder.find_last_of(L'\\') + 1);
+  std::wstring selected;
+  const bool taken = waitFor(deadline, [&] {
+    sendTo(browser, BFFM_SETSELECTIONW, TRUE, buffer.address());
+    for (const TreeItem& item : treeItems(findControl(browser, tree))) {
+      if (item.selected) selected = item.text;
+    }
+    return ::_wcsicmp(selected.c_str(), folder.c_str()) == 0;
+  });
+  printLine("selected " + toUtf8(selected));
+  if (!taken) {
+    throw DriverError(kExitFailed, "the folder browser did not select " + toUtf8(*path) +
+                                       " (selected: " + toUtf8(selected) + ")");
   }
   pressAndWaitGone(browser, findButton(browser, L"ok"), deadline);
 }
