@@ -8,6 +8,7 @@
 #include "script/handler_context.h"
 #include "script/integer_text.h"
 #include "script/run_context.h"
+#include "script/translated_parameter.h"
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -15,18 +16,6 @@ namespace {
 
 constexpr int kNameSlot = 1;
 constexpr int kDescriptionSlot = 2;
-
-bool languageCurrent(const HandlerContext& context) {
-  return !GetVariable(context.variables(), "LANGUAGE").empty();
-}
-
-// Parameter k expanded, then translated and expanded again while a language
-// is current.
-std::string translatedParameter(const HandlerContext& context, int k, int slot) {
-  std::string text = context.expandedParameter(k);
-  if (languageCurrent(context)) text = context.expand(context.translate(text, slot));
-  return text;
-}
 
 std::string componentName(const HandlerContext& context) {
   return translatedParameter(context, 1, kNameSlot);

@@ -36,9 +36,9 @@ constexpr std::array kCommands = {
     // Dialogs, message boxes and tray
     KnownCommand{"Display Dialog", kRuns},
     KnownCommand{"Hide Dialog", kRuns},
-    KnownCommand{"MessageBox", kNotYet},
-    KnownCommand{"MessageBalloon", kNotYet},
-    KnownCommand{"System Tray", kNotYet},
+    KnownCommand{"MessageBox", kRuns},
+    KnownCommand{"MessageBalloon", kRuns},
+    KnownCommand{"System Tray", kRuns},
     // Components
     KnownCommand{"Define Component", kRuns},
     KnownCommand{"Delete Component", kRuns},
@@ -73,10 +73,10 @@ constexpr std::array kCommands = {
     KnownCommand{"Extract 7Zip Archive", kRuns},
     KnownCommand{"Web Media Block", kNotYet},
     // Instances
-    KnownCommand{"Transform Instance", kNotYet},
-    KnownCommand{"Save Feature Selections", kNotYet},
-    KnownCommand{"Load Feature Selections", kNotYet},
-    KnownCommand{"Is MSI Setup Installed", kNotYet},
+    KnownCommand{"Transform Instance", kRuns},
+    KnownCommand{"Save Feature Selections", kRuns},
+    KnownCommand{"Load Feature Selections", kRuns},
+    KnownCommand{"Is MSI Setup Installed", kRuns},
     // System
     KnownCommand{"Get System Settings", kNotYet},
     KnownCommand{"Get OS or SP Level", kNotYet},

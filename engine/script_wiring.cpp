@@ -5,13 +5,24 @@
 #include "components/component_commands.h"
 #include "components/component_lists.h"
 #include "engine/dialog_preloading.h"
+#include "engine/package_names.h"
 #include "engine/predefined_variables.h"
+#include "installer/install_type_commands.h"
 #include "installer/installer_wiring_win32.h"
+#include "installer/instance_follow_up.h"
+#include "installer/package_edits.h"
 #include "instances/instance_bootstrap.h"
+#include "instances/instance_cache.h"
+#include "instances/instance_cache_system_win32.h"
+#include "instances/instance_commands.h"
+#include "instances/instance_run_hooks.h"
 #include "instances/instance_system_win32.h"
+#include "localization/language_choice.h"
 #include "localization/localization_wiring.h"
+#include "localization/translation_tables.h"
 #include "localization/wizard_caption.h"
 #include "media/extract_command.h"
+#include "platform/file_contents.h"
 #include "platform/file_system.h"
 #include "platform/registry_text.h"
 #include "platform/security.h"
@@ -24,6 +35,7 @@
 #include "script/progress_dialogs.h"
 #include "script/progress_publishing.h"
 #include "script/run_context.h"
+#include "script/text_lines.h"
 #include "script/variable_manager.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
@@ -31,6 +43,10 @@
 #include "ui/dialog_platform_win32.h"
 #include "ui/dialog_runtime.h"
 #include "ui/dialog_surface_win32.h"
+#include "ui/image_list_pool_win32.h"
+#include "ui/interaction_commands.h"
+#include "ui/interaction_platform_win32.h"
+#include "ui/language_form_win32.h"
 
 namespace brennic {
 namespace {
@@ -80,25 +96,70 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   return settings;
 }
 
+CacheSettings cacheSettings(const CompiledScript& script, const StartupValues& values) {
+  const ScriptSections& sections = script.sections();
+  CacheSettings settings;
+  settings.enginePath = values.engineFile;
+  settings.engineFolder = values.engineFolder;
+  settings.engineFileName = std::string(filePart(values.engineFile));
+  settings.buildMode = sections.buildMode;
+  settings.productInformation = {sections.publisher, sections.contact, sections.helpLink,
+                                 sections.updateLink, sections.comments};
+  settings.secretProperties = secretPropertyNames(script);
+  return settings;
+}
+
+LanguageChoiceSettings languageChoiceSettings(const CompiledScript& script,
+                                              const StartupValues& values) {
+  const ScriptSections& sections = script.sections();
+  const EngineLocation engine = engineLocationOf(values.engineFile);
+  LanguageChoiceSettings settings;
+  settings.supportFolder = withTrailingBackslash(values.supportFolder);
+  settings.productTitle = sections.title;
+  settings.promptOn = sections.languagePrompt == "TRUE";
+  settings.defaultLanguage = sections.defaultLanguage;
+  settings.patchFile = engine.folder + engine.stem + ".msp";
+  return settings;
+}
+
+// The first line of the installed instance's language file (cache folder +
+// engine stem + ".lan"), which the last installation wrote.
+std::optional<std::string> savedInstanceLanguage(const std::string& cacheFolder,
+                                                 const std::string& engineFile) {
+  const std::string path =
+      withTrailingBackslash(cacheFolder) + engineLocationOf(engineFile).stem + ".lan";
+  const platform::FileContents contents = platform::readFileContents(path);
+  if (contents.status != platform::FileReadStatus::kRead) return std::nullopt;
+  const std::vector<std::string_view> lines = splitLines(contents.bytes);
+  if (lines.empty()) return std::nullopt;
+  return std::string(lines.front());
+}
+
 }  // namespace
 
 struct ScriptWiring::Parts {
-  Parts(TraceLog& log, const CompiledScript& script, const StartupValues& values, const Host& host)
+  Parts(TraceLog& log, const CompiledScript& script, const StartupValues& values, RunContext& run,
+        const Host& host)
       : predefined(predefinedValues(script, values, host)),
         logSink(log),
-        instance(instanceSystem, bootstrapSettings(script, values)) {}
+        instance(instanceSystem, bootstrapSettings(script, values),
+                 runBootstrapHooks(run, script.sections().componentSizes, values.engineStem)),
+        cache(instance, cacheSystem, cacheSettings(script, values)) {}
 
   DispatchTable dispatch;
   const PredefinedValues predefined;
   TraceLogAdapter logSink;
   const Win32InstanceSystem instanceSystem;
   InstanceBootstrap instance;
+  Win32CacheSystem cacheSystem;
+  InstanceCache cache;
+  ui::Win32LanguagePrompt languagePrompt;
   InterpreterServices services;
 };
 
 ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const StartupValues& values,
                            RunContext& run, const Host& host)
-    : parts_(std::make_unique<Parts>(log, script, values, host)) {
+    : parts_(std::make_unique<Parts>(log, script, values, run, host)) {
   TVariableManager& variables = run.variables();
   DispatchTable& dispatch = parts_->dispatch;
   InterpreterServices& services = parts_->services;
@@ -111,6 +172,7 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   wireSystemCommands(dispatch, services);
   wireLocalization(dispatch, services, variables, script);
   ui::wireDialogCommands(dispatch, services);
+  ui::wireInteractionCommands(dispatch, services);
 
   InstallerWiring installer;
   installer.installerDatabasePath = values.installerDatabasePath;
@@ -126,6 +188,15 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   services.definePredefinedComponent = [&run] { run.state<ComponentLists>().definePredefined(); };
 
   attachInstanceBootstrap(instance, variables, services);
+  dispatch.add(instanceCommands());
+  InstanceEnvironment& instances = run.emplace<InstanceEnvironment>();
+  instances.bootstrap = &instance;
+  instances.system = &parts_->instanceSystem;
+  const EngineLocation engineLocation = engineLocationOf(values.engineFile);
+  instances.patchPackagePath = engineLocation.folder + engineLocation.stem + ".msp";
+  instances.newGuid = [] { return newGuidText(); };
+  run.state<InstanceFollowUpLink>().followUp = &parts_->cache;
+  services.refreshInstanceCache = [this, &run] { parts_->cache.refreshAtScriptEnd(run); };
   // The bootstrap may take the identity from the cache, so the entry to
   // clear is named after the product code it settled on.
   services.clearResumeEntries = [&instance] {
@@ -135,10 +206,29 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   services.seedPreInitializationVariables = [&predefined](TVariableManager& store) {
     seedPreInitializationVariables(store, predefined);
   };
-  services.seedInitializationVariables = [&predefined](TVariableManager& store) {
+  services.seedInitializationVariables = [&predefined, &instance](TVariableManager& store) {
     seedInitializationVariables(store, predefined);
+    // Started from its cache, the engine serves the instance "instance.dat"
+    // names, whose title (a new instance's may differ from the script's)
+    // names its uninstall entry.
+    if (instance.runsFromCache()) {
+      SetVariable(store, "TITLE", instance.identity().title, kContextInitialization);
+    }
   };
   services.fileExists = [](const std::string& path) { return platform::fileExists(path); };
+  LanguageChoiceSystem languageSystem;
+  languageSystem.fileExists = services.fileExists;
+  languageSystem.translationFiles = [](const std::string& folder) {
+    return platform::fileNamesMatching(folder, std::string(kTranslationTextFilePrefix) + "*");
+  };
+  languageSystem.savedLanguage = [&instance, &variables, engineFile = values.engineFile] {
+    return savedInstanceLanguage(instance.instanceCacheFolderForReading(variables), engineFile);
+  };
+  languageSystem.prompt = &parts_->languagePrompt;
+  services.chooseLanguage = [&variables, settings = languageChoiceSettings(script, values),
+                             system = std::move(languageSystem)] {
+    return ChooseLanguage(variables, processLanguageState(), settings, system);
+  };
   services.commandLineOverrides = values.commandLine.overrides;
   services.liveSettingsChanged = [&log, &variables](const LiveSettings& settings) {
     log.setPath(settings.logPath);
@@ -157,9 +247,10 @@ namespace {
 
 // Gives the run its dialog runtime over the real windows, with the dialogs
 // start-up read, and lets the host's loop serve the dialogs' keys.
-void attachDialogs(RunContext& run, Win32Host& host, ui::Win32DialogSurfaceFactory& surfaces,
-                   ui::Win32DialogPlatform& platform, const StartupValues& values,
-                   DialogPreloads& preloads) {
+ui::DialogRuntime& attachDialogs(RunContext& run, Win32Host& host,
+                                 ui::Win32DialogSurfaceFactory& surfaces,
+                                 ui::Win32DialogPlatform& platform, const StartupValues& values,
+                                 DialogPreloads& preloads) {
   auto& dialogs = run.emplace<ui::DialogRuntime>(run, surfaces, platform);
   dialogs.InitDialogs(values.supportFolder);
   for (PreloadedDialog& preloaded : preloads.takeDialogs()) {
@@ -167,17 +258,29 @@ void attachDialogs(RunContext& run, Win32Host& host, ui::Win32DialogSurfaceFacto
   }
   run.state<ProgressDialogsLink>().dialogs = &dialogs;
   host.preTranslate = [&surfaces](MSG& message) { return surfaces.preTranslateMessage(message); };
+  return dialogs;
+}
+
+// Message boxes, balloons and the tray icon; a click on the icon brings the
+// wizard back.
+void attachInteraction(RunContext& run, ui::TImageListPool& pool,
+                       ui::Win32InteractionPlatform& interaction, ui::DialogRuntime& dialogs) {
+  run.state<ui::InteractionLink>().platform = &interaction;
+  pool.onTrayClick = [&dialogs] { dialogs.RestoreFromTray(); };
 }
 
 ScriptRunEnd runScript(TraceLog& log, DialogPreloads& preloads, const CompiledScript& script,
                        const StartupValues& values) {
   // The dialogs' windows and system outlive the run, which holds the runtime.
   Win32Host host;
-  ui::Win32DialogSurfaceFactory surfaces;
+  ui::TImageListPool pool;
+  ui::Win32DialogSurfaceFactory surfaces(pool);
   ui::Win32DialogPlatform platform(host);
+  ui::Win32InteractionPlatform interaction(pool);
   RunContext run;
   run.variables().setRunSettings({values.commandLine.silent, values.commandLine.overrides});
-  attachDialogs(run, host, surfaces, platform, values, preloads);
+  ui::DialogRuntime& dialogs = attachDialogs(run, host, surfaces, platform, values, preloads);
+  attachInteraction(run, pool, interaction, dialogs);
   const ScriptWiring wiring(log, script, values, run, host);
   const RunResult result = RunScript(script, run, wiring.dispatch(), host, wiring.services(),
                                      values.installerDatabasePath);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/component_lists.h"
 #include "engine/command_catalogue.h"
 #include "engine/script_wiring.h"
 #include "script/dispatch_table.h"
@@ -19,6 +20,7 @@
 #include "script/interpreter.h"
 #include "script/run_context.h"
 #include "script/script_builder.h"
+#include "script/variable_manager.h"
 
 namespace brennic {
 namespace {
@@ -128,11 +130,22 @@ TEST_F(ProductionWiring, UnsetHooksAreTheExpectedOnes) {
   }
   const std::vector<std::string> expected = {
       "preparePatchAndMaintenance",
-      "chooseLanguage",
-      "refreshInstanceCache",
   };
   EXPECT_EQ(unset, expected) << "set or unset a hook: change the expected list here";
   std::cout << "hooks left unset (" << unset.size() << "):" << joined(unset) << "\n";
+}
+
+// A first installation's bootstrap starts the component lists afresh, from
+// the script's sizes and the predefined component.
+TEST_F(ProductionWiring, AFirstInstallationStartsFromThePredefinedComponent) {
+  const ScriptWiring wiring(log, script, values, run, host);
+  ComponentLists& lists = run.state<ComponentLists>();
+  lists.define("Left over", true, "");
+  wiring.services().bootstrap();
+  ASSERT_EQ(GetVariable(run.variables(), "MAINTENANCE"), "FALSE");
+  ASSERT_EQ(lists.count(), 1u);
+  EXPECT_EQ(lists.name(0), kPredefinedComponent);
+  EXPECT_EQ(lists.stateText(0), kStateSelected);
 }
 
 }  // namespace

@@ -140,6 +140,13 @@ void InstanceBootstrap::run(TVariableManager& variables) {
   setBootstrapVariable(variables, "NEWINSTANCE", BoolText(newInstance));
 }
 
+void InstanceBootstrap::transform(TVariableManager& variables, const std::string& productCode,
+                                  const std::string& revisionCode) {
+  settings_.scriptIdentity.productCode = productCode;
+  settings_.scriptIdentity.revisionCode = revisionCode;
+  run(variables);
+}
+
 std::string InstanceBootstrap::instanceCacheFolderForReading(const TVariableManager& variables) {
   const std::string dataName = baseName(settings_.engineFileName) + ".dat";
   const std::string userFolder = cacheRoot(variables, false) + identity_.revisionCode + "\\";

@@ -105,6 +105,11 @@ class InstanceBootstrap {
   // the current ALLUSERS. The root is remembered per (OVERRIDECACHE, ALLUSERS),
   // so a line that changes neither touches no registry.
   void refreshLinks(TVariableManager& variables);
+  // Transform Instance: the run goes on under the given product and revision
+  // codes, and the bootstrap runs again for them.
+  void transform(TVariableManager& variables, const std::string& productCode,
+                 const std::string& revisionCode);
+
   // Forgets the remembered cache roots (after the cache or its registry key
   // was written).
   void invalidateCacheRoot();

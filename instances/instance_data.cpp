@@ -132,13 +132,17 @@ void writeInstanceDataFile(const std::string& path, const ComponentLists& lists,
   replaceText(path, formatInstanceData(captureInstanceData(lists, variables, dataFolderLine)));
 }
 
+std::string refreshedInstanceData(std::string_view existing, const InstanceVariables& variables) {
+  return refreshInstanceDataText(existing, persistedValues(variables), variables.sixtyFourBitMode(),
+                                 cacheOverride(variables));
+}
+
 bool refreshInstanceDataFile(const std::string& path, const InstanceVariables& variables) {
   const std::optional<std::string> text = readText(path);
   if (!text) return false;
   std::string refreshed;
   try {
-    refreshed = refreshInstanceDataText(*text, persistedValues(variables),
-                                        variables.sixtyFourBitMode(), cacheOverride(variables));
+    refreshed = refreshedInstanceData(*text, variables);
   } catch (const InstanceDataError& error) {
     throw InstanceDataError(path + ": " + error.what());
   }

@@ -79,6 +79,11 @@ bool readInstanceDataFile(const std::string& path, InstanceDataRead how, Compone
 void writeInstanceDataFile(const std::string& path, const ComponentLists& lists,
                            const InstanceVariables& variables, std::string_view dataFolderLine);
 
+// The refreshed text of an existing file's |existing| text: the persisted
+// variables and the trailer from |variables|. Throws InstanceDataError when
+// its leading part is cut short.
+std::string refreshedInstanceData(std::string_view existing, const InstanceVariables& variables);
+
 // Refreshes an existing file: its component lists and the four lines after
 // them stay as they are, the persisted variables and the trailer are written
 // anew. False when there is no such file. A file whose leading part is cut

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "installer/msi_binding.h"
+#include "platform/registry.h"
 #include "platform/registry_text.h"
 #include "platform/scoped_handle.h"
 #include "platform/security.h"
 #include "script/path_text.h"
+#include "system/system_view.h"
 
 namespace brennic {
 
@@ -41,10 +43,16 @@ std::string Win32InstanceSystem::documentsParentFolder() const {
 
 std::string Win32InstanceSystem::registeredCacheFolder(std::string_view productCode) const {
   const std::string key = std::string(kInstanceRegistryKey) + std::string(productCode);
-  // An empty value name reads the key's default value.
-  std::string folder = platform::readRegistryText(HKEY_LOCAL_MACHINE, key, "");
-  if (folder.empty()) folder = platform::readRegistryText(HKEY_CURRENT_USER, key, "");
-  return folder;
+  // The key lives in the view the cache writes it to, the engine's default
+  // view; an empty value name reads the key's default value.
+  const REGSAM view = defaultRegistryViewFlag(currentViewPlatform());
+  for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+    const platform::RegistryReadResult read = platform::readRegistryValue(root, key, "", view);
+    if (read.status == platform::RegistryReadStatus::kValue && !read.text.empty()) {
+      return read.text;
+    }
+  }
+  return {};
 }
 
 std::string Win32InstanceSystem::applicationDataFolder(bool allUsers) const {

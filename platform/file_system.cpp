@@ -24,6 +24,20 @@ bool fileExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::vector<std::string> fileNamesMatching(const std::string& folder, const std::string& pattern) {
+  std::string base = folder;
+  if (!base.empty() && base.back() != '\\' && base.back() != '/') base += '\\';
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA entry{};
+  ScopedFindHandle find(::FindFirstFileA((base + pattern).c_str(), &entry));
+  if (!find) return names;
+  do {
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+      names.emplace_back(entry.cFileName);
+  } while (::FindNextFileA(find.get(), &entry));
+  return names;
+}
+
 bool folderExists(const std::string& path) {
   const DWORD attributes = attributesOf(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);

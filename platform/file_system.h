@@ -7,12 +7,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brennic::platform {
 
 [[nodiscard]] bool fileExists(const std::string& path);    // exists and is no folder
 [[nodiscard]] bool folderExists(const std::string& path);  // exists and is a folder
 [[nodiscard]] bool pathExists(const std::string& path);    // anything of that name
+
+// Names (without folder) of the files of |folder| that match |pattern|, with
+// the system's wildcards; folders are left out. Empty when none can be read.
+[[nodiscard]] std::vector<std::string> fileNamesMatching(const std::string& folder,
+                                                         const std::string& pattern);
 
 // Size of a file opened read-only; nothing when it cannot be opened.
 [[nodiscard]] std::optional<std::uint64_t> fileSize(const std::string& path);

@@ -7,6 +7,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "system/system_view.h"
 #endif
 
 namespace brennic {
@@ -22,9 +24,14 @@ TEST(ResumeEntries, ValueNameAndData) {
 }
 
 #ifdef _WIN32
+// The entries lie in the engine's default view: the machine Run key of the
+// 32-bit view on 64-bit Windows.
+REGSAM view() { return defaultRegistryViewFlag(currentViewPlatform()); }
+
 bool runValueExists(HKEY root, const char* name) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(root, std::string(kRunKey).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+  if (RegOpenKeyExA(root, std::string(kRunKey).c_str(), 0, KEY_READ | view(), &key) !=
+      ERROR_SUCCESS) {
     return false;
   }
   const bool exists = RegQueryValueExA(key, name, nullptr, nullptr, nullptr, nullptr) == 0;
@@ -34,8 +41,8 @@ bool runValueExists(HKEY root, const char* name) {
 
 void writeRunValue(HKEY root, const char* name, const char* data) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(root, std::string(kRunKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                            nullptr, &key, nullptr),
+  ASSERT_EQ(RegCreateKeyExA(root, std::string(kRunKey).c_str(), 0, nullptr, 0,
+                            KEY_SET_VALUE | view(), nullptr, &key, nullptr),
             ERROR_SUCCESS);
   RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data),
                  static_cast<DWORD>(strlen(data) + 1));

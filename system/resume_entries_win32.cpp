@@ -4,6 +4,7 @@
 
 #include "platform/scoped_handle.h"
 #include "system/resume_entries.h"
+#include "system/system_view.h"
 
 namespace brennic {
 
@@ -12,8 +13,11 @@ namespace {
 void deleteRunValue(HKEY root, const std::string& valueName) {
   const std::string subKey(kRunKey);
   HKEY raw = nullptr;
-  if (::RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                        nullptr, &raw, nullptr) != ERROR_SUCCESS) {
+  // The Run keys the engine writes its resume entries to lie in its default
+  // view (the 32-bit one on 64-bit Windows), in both builds.
+  const REGSAM access = KEY_SET_VALUE | defaultRegistryViewFlag(currentViewPlatform());
+  if (::RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
+                        &raw, nullptr) != ERROR_SUCCESS) {
     return;
   }
   const platform::ScopedRegistryKey key(raw);

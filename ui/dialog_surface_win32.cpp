@@ -7,6 +7,7 @@
 
 #include "ui/dialog_form.h"
 #include "ui/dialog_view_win32.h"
+#include "ui/image_list_pool_win32.h"
 #include "ui/view_text_win32.h"
 
 namespace brennic::ui {
@@ -170,21 +171,7 @@ class Surface final : public DialogSurface {
 
   std::optional<std::size_t> popupMenu(ScreenPoint position,
                                        std::span<const PopupMenuItem> items) override {
-    HMENU menu = ::CreatePopupMenu();
-    if (menu == nullptr) return std::nullopt;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (!items[i].visible) continue;
-      if (items[i].separator) {
-        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      } else {
-        ::AppendMenuW(menu, MF_STRING, i + 1, widen(items[i].text).c_str());
-      }
-    }
-    const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
-                                         position.x, position.y, 0, form(), nullptr);
-    ::DestroyMenu(menu);
-    if (chosen <= 0) return std::nullopt;
-    return static_cast<std::size_t>(chosen) - 1;
+    return factory_.pool().popup(form(), position, items);
   }
 
   // --- Every control -----------------------------------------------------------
@@ -342,7 +329,9 @@ class Surface final : public DialogSurface {
                     TreeImages images) override {
     auto* tree = capability<TreeControl>(control);
     if (tree == nullptr) return;
-    if (images == TreeImages::kComponentStates) tree->useComponentImages();
+    if (images == TreeImages::kComponentStates) {
+      tree->showStateImages(factory_.pool().componentStateImages(tree->stateImageSize()));
+    }
     tree->clearNodes();
     std::vector<TreeNode> made;
     for (const SurfaceTreeNode& node : nodes) {

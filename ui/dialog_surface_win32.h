@@ -14,12 +14,16 @@
 namespace brennic::ui {
 
 class DialogView;
+class TImageListPool;
 
 // Keeps the views of the surfaces it made while they live, so the thread's
 // message loop can hand each message to the dialog it belongs to. Outlives
-// every surface it made.
+// every surface it made. The surfaces' popup menus and the component tree's
+// images come from `pool`, which outlives the factory.
 class Win32DialogSurfaceFactory final : public DialogSurfaceFactory {
  public:
+  explicit Win32DialogSurfaceFactory(TImageListPool& pool) : pool_(pool) {}
+
   // Throws std::runtime_error when the dialog's window cannot be created.
   std::unique_ptr<DialogSurface> createSurface(DialogForm& form, DialogEvents& events) override;
 
@@ -29,8 +33,10 @@ class Win32DialogSurfaceFactory final : public DialogSurfaceFactory {
 
   void addView(DialogView& view);
   void removeView(const DialogView& view);
+  [[nodiscard]] TImageListPool& pool() const { return pool_; }
 
  private:
+  TImageListPool& pool_;
   std::vector<DialogView*> views_;
 };
 

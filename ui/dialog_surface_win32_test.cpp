@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/dialog_form.h"
+#include "ui/image_list_pool_win32.h"
 
 namespace brennic::ui {
 namespace {
@@ -27,12 +28,15 @@ class DialogSurfaceWin32Test : public ::testing::Test {
  protected:
   DialogSurfaceWin32Test()
       : form_(DialogForm::load(BRENNIC_GUI_DIALOGS "/kinds.dfm")),
-        surface_(Win32DialogSurfaceFactory().createSurface(form_, events_)) {}
+        factory_(pool_),
+        surface_(factory_.createSurface(form_, events_)) {}
 
   ControlIndex index(std::string_view name) const { return *form_.indexOf(name); }
 
   NoEvents events_;
   DialogForm form_;
+  TImageListPool pool_;
+  Win32DialogSurfaceFactory factory_;
   std::unique_ptr<DialogSurface> surface_;
 };
 

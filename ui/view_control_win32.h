@@ -346,8 +346,11 @@ class TreeControl {
   virtual std::optional<RECT> nodeScreenRect(TreeNode node) const = 0;
   // The node at a screen point, and whether the point lies on its icon.
   virtual TreeNode nodeAt(POINT screen, bool* onIcon) const = 0;
-  // Shows the component images: 0 not selected, 1 selected.
-  virtual void useComponentImages() = 0;
+  // The side of the square state images at the tree's dots per inch, and
+  // showing such images (the component tree's: 0 not selected, 1 selected);
+  // the tree does not own them.
+  [[nodiscard]] virtual int stateImageSize() const = 0;
+  virtual void showStateImages(HIMAGELIST images) = 0;
   virtual bool readOnly() const = 0;
   virtual void setReadOnly(bool readOnly) = 0;
 

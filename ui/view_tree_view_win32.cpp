@@ -3,19 +3,17 @@
 
 #include "ui/dialog_tree_nodes.h"
 #include "ui/view_kinds_win32.h"
-#include "ui/view_system_win32.h"
 #include "ui/view_text_win32.h"
 
 namespace brennic::ui {
 namespace {
 
+// The component tree's state images are this square at 96 DPI.
+constexpr int kStateImageDesignSize = 16;
+
 class TreeView final : public ViewControl, public TreeControl {
  public:
   using ViewControl::ViewControl;
-  ~TreeView() override {
-    if (images_ != nullptr) imageLists()->destroy(images_);
-    if (componentImages_ != nullptr) ::DeleteObject(componentImages_);
-  }
 
   void create(HWND parent) override {
     const DialogComponent& c = component();
@@ -45,22 +43,19 @@ class TreeView final : public ViewControl, public TreeControl {
 
   LRESULT notify(const NMHDR& header) override {
     if (header.code == TVN_SELCHANGEDW) view_.report({name(), kind(), ControlEventKind::kChange});
+    // A button pressed in the tree is followed to its release inside the
+    // tree's own handling (it watches for a drag), which takes the release
+    // out of the queue: the click notifications are what is left of it.
+    if (header.code == NM_CLICK || header.code == NM_RCLICK) reportMouseUp();
     return 0;
   }
 
   std::optional<LRESULT> message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
     (void)window;
+    (void)lParam;
     if (message == WM_KEYUP) {
       ControlEvent event{name(), kind(), ControlEventKind::kKeyUp};
       event.key = static_cast<int>(wParam);
-      view_.report(event);
-    } else if (message == WM_LBUTTONUP || message == WM_RBUTTONUP) {
-      POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      ::ClientToScreen(this->window(), &screen);
-      ControlEvent event{name(), kind(), ControlEventKind::kMouseUp};
-      event.x = screen.x;
-      event.y = screen.y;
-      nodeAt(screen, &event.overIcon);
       view_.report(event);
     }
     return std::nullopt;
@@ -173,27 +168,11 @@ class TreeView final : public ViewControl, public TreeControl {
     return node;
   }
 
-  // Two square images: an empty box and a ticked one, drawn at the font's size.
-  void useComponentImages() override {
-    const ImageListFunctions* lists = imageLists();
-    if (lists == nullptr || images_ != nullptr) return;
-    const int size = scaled(16);
-    images_ = lists->create(size, size, ILC_COLOR32, 2, 0);
-    HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
-    componentImages_ = ::CreateCompatibleBitmap(screen, size * 2, size);
-    ::ReleaseDC(nullptr, screen);
-    HGDIOBJ old = ::SelectObject(dc, componentImages_);
-    RECT all{0, 0, size * 2, size};
-    ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_WINDOW));
-    for (int state = 0; state < 2; ++state) {
-      RECT box{state * size + 2, 2, state * size + size - 2, size - 2};
-      ::DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (state == 1 ? DFCS_CHECKED : 0));
-    }
-    ::SelectObject(dc, old);
-    ::DeleteDC(dc);
-    lists->add(images_, componentImages_, nullptr);
-    ::SendMessageW(window(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
+  int stateImageSize() const override { return scaled(kStateImageDesignSize); }
+
+  void showStateImages(HIMAGELIST images) override {
+    if (images == nullptr) return;
+    ::SendMessageW(window(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
   }
 
   bool readOnly() const override {
@@ -207,6 +186,18 @@ class TreeView final : public ViewControl, public TreeControl {
   }
 
  private:
+  // Where the released button was: the position of the last message taken
+  // from the queue, the release itself.
+  void reportMouseUp() {
+    const DWORD position = ::GetMessagePos();
+    const POINT screen{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    ControlEvent event{name(), kind(), ControlEventKind::kMouseUp};
+    event.x = screen.x;
+    event.y = screen.y;
+    nodeAt(screen, &event.overIcon);
+    view_.report(event);
+  }
+
   TreeNode next(UINT relation, TreeNode from) const {
     return static_cast<TreeNode>(
         ::SendMessageW(window(), TVM_GETNEXTITEM, relation, static_cast<LPARAM>(from)));
@@ -218,9 +209,6 @@ class TreeView final : public ViewControl, public TreeControl {
       addStored(node, stored.children);
     }
   }
-
-  HIMAGELIST images_ = nullptr;
-  HBITMAP componentImages_ = nullptr;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/scoped_handle.h"
+#include "tests/gui/driver/common_controls.h"
 #include "tests/gui/driver/control_actions.h"
 #include "tests/gui/driver/control_state.h"
 #include "tests/gui/driver/driver_error.h"
@@ -94,6 +95,16 @@ void click(const Request& request, const Deadline& deadline) {
   clickControl(target.top, target.control, request.realMouse, deadline);
 }
 
+// A real left click on a tree item's icon.
+void clickIcon(const Request& request, const Deadline& deadline) {
+  const Target target = waitForTarget(request, deadline, true);
+  const POINT point =
+      treeItemIconPoint(target.control, treeItemAt(target.control, request.arguments[0]));
+  bringToForeground(target.top, deadline);
+  clickAt(point);
+  settleInput(target.control);
+}
+
 void setText(const Request& request, const Deadline& deadline) {
   setControlText(waitForTarget(request, deadline, true).control, request.arguments[0]);
 }
@@ -144,6 +155,48 @@ void scroll(const Request& request, const Deadline& deadline) {
 
 void close(const Request& request, const Deadline& deadline) {
   ::PostMessageW(waitForTarget(request, deadline, false).top, WM_CLOSE, 0, 0);
+}
+
+// The first top-level window of the selector's class in another process,
+// hidden ones too (a service window, a dialog taken off the screen), with
+// the selector's caption when it names one.
+HWND anyWindowOfClass(const WindowSelector& selector) {
+  const wchar_t* className = selector.className->c_str();
+  for (HWND window = ::FindWindowExW(nullptr, nullptr, className, nullptr); window != nullptr;
+       window = ::FindWindowExW(nullptr, window, className, nullptr)) {
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == ::GetCurrentProcessId()) continue;
+    const std::wstring caption = windowText(window);
+    if (selector.caption && caption != *selector.caption) continue;
+    if (selector.captionHas && caption.find(*selector.captionHas) == std::wstring::npos) continue;
+    return window;
+  }
+  return nullptr;
+}
+
+void post(const Request& request, const Deadline& deadline) {
+  long long message = 0, wParam = 0, lParam = 0;
+  if (!request.window.className || !parseNumber(request.arguments[0], message) ||
+      !parseNumber(request.arguments[1], wParam) || !parseNumber(request.arguments[2], lParam)) {
+    throw DriverError(kExitUsage, "post MESSAGE WPARAM LPARAM --class CLASS");
+  }
+  const HWND target = waitFor(deadline, [&] { return anyWindowOfClass(request.window); });
+  if (target == nullptr) timedOut(deadline, "no window " + describeSelectors(request));
+  if (!::PostMessageW(target, static_cast<UINT>(message), static_cast<WPARAM>(wParam),
+                      static_cast<LPARAM>(lParam))) {
+    throw DriverError(kExitFailed, "cannot post the message");
+  }
+}
+
+// A real left click at a screen point, for what has no window of its own
+// (an icon in the shell's notification area).
+void clickAtPoint(const Request& request, const Deadline&) {
+  long long x = 0, y = 0;
+  if (!parseNumber(request.arguments[0], x) || !parseNumber(request.arguments[1], y)) {
+    throw DriverError(kExitUsage, "click-at X Y");
+  }
+  clickAt(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
 }
 
 void messageBox(const Request& request, const Deadline& deadline) {
@@ -259,6 +312,8 @@ constexpr Command kCommands[] = {
     {L"read", 0, 1, read},
     {L"list", 0, 0, listControls},
     {L"click", 0, 0, click},
+    {L"click-at", 2, 2, clickAtPoint},
+    {L"click-icon", 1, 1, clickIcon},
     {L"set-text", 1, 1, setText},
     {L"type", 1, 1, type},
     {L"keys", 1, kAny, keys},
@@ -266,6 +321,7 @@ constexpr Command kCommands[] = {
     {L"check", 1, 2, check},
     {L"scroll", 1, 2, scroll},
     {L"close", 0, 0, close},
+    {L"post", 3, 3, post},
     {L"msgbox", 1, 1, messageBox},
     {L"browse", 1, 2, browse},
     {L"wait-event", 1, 1, waitEvent},
@@ -292,8 +348,11 @@ const char* commandSummary() {
   return "commands (selectors: --caption T --caption-has T --class C; --name N --ctl-class C\n"
          "  --index I --text T --id I; --timeout MS, default 30000):\n"
          "  windows | wait-window | wait-gone | wait FIELD VALUE | read [FIELD] | list\n"
-         "  click [--mouse] | set-text TEXT | type TEXT | keys KEY... | select ITEM\n"
+         "  click [--mouse] | click-at X Y | click-icon ITEM | set-text TEXT | type TEXT | keys "
+         "KEY... | select "
+         "ITEM\n"
          "  check on|off [ITEM] | scroll DIRECTION [COUNT] [--mouse] | close\n"
+         "  post MESSAGE WPARAM LPARAM --class CLASS [--caption T | --caption-has T]\n"
          "  msgbox BUTTON | browse ok PATH | browse cancel | wait-event NAME | signal NAME\n"
          "  time-window [--close] -- PROGRAM [ARG...]\n"
          "exit codes: 0 done, 1 failed, 2 usage, 3 timed out\n";

@@ -1,5 +1,7 @@
 #include "tests/gui/driver/common_controls.h"
 
+#include <cstring>
+
 #include "tests/gui/driver/driver_error.h"
 #include "tests/gui/driver/remote_buffer.h"
 #include "tests/gui/driver/text.h"
@@ -118,6 +120,40 @@ TreeItem treeItemAt(HWND tree, const std::wstring& path) {
     }
   }
   throw DriverError(kExitFailed, "no tree item " + toUtf8(path));
+}
+
+POINT treeItemIconPoint(HWND tree, const TreeItem& item) {
+  RemoteBuffer buffer(tree,
+                      sizeof(TVHITTESTINFO) > sizeof(RECT) ? sizeof(TVHITTESTINFO) : sizeof(RECT));
+  // The message takes the item in the rectangle it fills.
+  RECT text{};
+  static_assert(sizeof(HTREEITEM) <= sizeof(RECT));
+  std::memcpy(&text, &item.handle, sizeof item.handle);
+  buffer.write(&text, sizeof text);
+  if (!sendTo(tree, TVM_GETITEMRECT, TRUE, buffer.address())) {
+    throw DriverError(kExitFailed, "the tree item is not visible");
+  }
+  buffer.read(&text, sizeof text);
+  // The icon sits left of the text: walk left from it while the hit test
+  // says "icon" for this item.
+  const int y = (text.top + text.bottom) / 2;
+  int right = -1;
+  int left = -1;
+  for (int x = text.left - 1; x >= 0; --x) {
+    TVHITTESTINFO hit{};
+    hit.pt = {x, y};
+    buffer.write(&hit, sizeof hit);
+    sendTo(tree, TVM_HITTEST, 0, buffer.address());
+    buffer.read(&hit, sizeof hit);
+    const bool onIcon = (hit.flags & TVHT_ONITEMICON) != 0 && hit.hItem == item.handle;
+    if (onIcon && right < 0) right = x;
+    if (onIcon) left = x;
+    if (!onIcon && right >= 0) break;
+  }
+  if (right < 0) throw DriverError(kExitFailed, "the tree item shows no icon");
+  POINT point{(left + right) / 2, y};
+  ::ClientToScreen(tree, &point);
+  return point;
 }
 
 std::vector<ListViewItem> listViewItems(HWND listView) {

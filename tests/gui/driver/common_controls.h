@@ -34,6 +34,10 @@ struct TreeItem {
 // "#N" (the N-th item of treeItems); throws DriverError when there is none.
 [[nodiscard]] TreeItem treeItemAt(HWND tree, const std::wstring& path);
 
+// The screen point in the middle of the item's icon (its image), found with
+// the tree view's own hit test; throws DriverError when the item shows none.
+[[nodiscard]] POINT treeItemIconPoint(HWND tree, const TreeItem& item);
+
 struct ListViewItem {
   std::vector<std::wstring> texts;  // the item's text, then its subitems'
   int check = -1;

@@ -20,6 +20,7 @@ constexpr NamedKey kNamedKeys[] = {
     {L"Insert", VK_INSERT}, {L"Home", VK_HOME},     {L"End", VK_END},        {L"PageUp", VK_PRIOR},
     {L"PageDown", VK_NEXT}, {L"Up", VK_UP},         {L"Down", VK_DOWN},      {L"Left", VK_LEFT},
     {L"Right", VK_RIGHT},   {L"Shift", VK_SHIFT},   {L"Ctrl", VK_CONTROL},   {L"Alt", VK_MENU},
+    {L"Apps", VK_APPS},
 };
 
 // Keys that sit in the extended block of the keyboard: their scan codes need
@@ -36,6 +37,7 @@ bool isExtended(WORD key) {
     case VK_DOWN:
     case VK_LEFT:
     case VK_RIGHT:
+    case VK_APPS:
       return true;
     default:
       return false;
