@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Packs the demo setup (tools/demo) with brennic-pack and runs it silently
+# Packs the demo setup (tools/demo) with brennic-pack, with its wizard pages
+# (tools/demo/dialogs) and their German and French texts, and runs it silently
 # under Wine, then shows what happened: the package, the exit code, the trace
 # log and the report the demo script wrote.
 #   BRENNIC_NATIVE_BUILD / BRENNIC_WIN64_BUILD choose the build trees
@@ -29,8 +30,12 @@ echo "== packing the demo setup"
 convert -size 400x240 gradient:'#1d4e89-#7fb3d5' -gravity center -pointsize 28 -fill white \
   -annotate 0 'Norla Demo' BMP3:"$out/splash.bmp" 2>/dev/null || true
 splash=(); [ -f "$out/splash.bmp" ] && splash=(--bmp "$out/splash.bmp")
+# The texts are written in UTF-8; the tables hold the setup's code page.
+cp -r tools/demo/resources "$out/resources"
+iconv -f UTF-8 -t CP1252 tools/demo/demo.trs >"$out/demo.trs"
+"$pack" translations "$out/demo.trs" "$out/resources"
 (cd tools/demo && "$pack" package demo.src --engine "$engine" --out "$out/package" \
-  --res-folder resources --wxs demo.wxs --vek "$vek" "${splash[@]}")
+  --res-folder "$out/resources" --wxs demo.wxs --vek "$vek" --dialogs dialogs "${splash[@]}")
 ls -l "$out/package"
 
 echo "== running setup.exe /s under Wine"
