@@ -10,33 +10,8 @@
 #   maintenance_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
 #       --probe LAUNCH_PROBE --pack BRENNIC_PACK --fixture DFM --work DIR
 set -u
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_arguments.sh"
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
-# The engine lower-cases paths given on its command line.
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work/dialogs" "$work/files"
-
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-linuxpath() { local p=${1//\\//}; echo "$drive_c/${p#C:/}"; }
-wine() { "$wine_run" "$prefix" "$@" 2>/dev/null | tr -d '\r'; }
-# reg_value KEY NAME: the data of a string value in the engine's default
-# (32-bit) view, or nothing.
-reg_value() {
-  if [ -z "$2" ]; then
-    wine reg query "$1" /ve /reg:32 | sed -n "s/^ *(Default) *REG_[A-Z_]* *//p"
-  else
-    wine reg query "$1" /v "$2" /reg:32 | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
-  fi
-}
-
-key_exists() { "$wine_run" "$prefix" reg query "$@" >/dev/null 2>&1; }
-
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
-drive_c="$prefix/drive_c"
+source "$(dirname "${BASH_SOURCE[0]}")/maintenance_lib.sh" "$@"
+mkdir -p "$work/dialogs" "$work/files"
 
 cp "$fixture" "$work/dialogs/progress.dfm"
 cp "$fixture.vekf" "$work/dialogs/progress.dfm.vekf"
@@ -126,31 +101,6 @@ SOURCE
     { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
 }
 package first "$revision" application
-
-# start PROGRAM [ARGS...]: runs the engine silently, reporting into $out;
-# sets $exit_code and $report.
-start() {
-  local program=$1
-  shift
-  rm -f "$out"
-  local output
-  output=$(wine "$probe" "$program" /s "OUT=$(winpath "$out")" "$@")
-  exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
-  report=$(tr -d '\r' <"$out" 2>/dev/null | head -n 1)
-}
-# from_entry VALUE-NAME [ARGS...]: starts what the uninstall entry's value
-# says, the way Programs and Features does: the quoted program with the
-# arguments after it.
-from_entry() {
-  local name=$1
-  shift
-  local command program arguments
-  command=$(reg_value "$uninstall_key" "$name")
-  program=$(printf '%s' "$command" | sed -n 's/^"\([^"]*\)".*/\1/p')
-  read -r -a arguments <<<"$(printf '%s' "$command" | sed 's/^"[^"]*" *//')"
-  [ -n "$program" ] || { fail "no $name in the uninstall entry"; return 1; }
-  start "$program" "${arguments[@]}" "$@"
-}
 
 # A run that failed half-way may have left instances in the prefix: they go
 # the way they came.
@@ -277,8 +227,4 @@ nothing_left "Wine's msi.dll, after a small update (REINSTALL=ALL REINSTALLMODE=
 the new package), removes with REMOVE=ALL, reports success and leaves the files the first \
 package installed"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "maintenance e2e: all checks passed"
+finish "maintenance e2e"
