@@ -28,8 +28,9 @@ instance_key="HKLM\\Software\\Oldavo\\Brennic\\Ident.Cache\\$product"
 appkey='HKCU\Software\NorlaMaintenance'
 out="$work/out.txt"
 
-# package NAME REVISION APP-TEXT: $work/NAME/setup.exe, the product under
-# the revision (package) code REVISION, its app.txt holding APP-TEXT.
+# package NAME REVISION APP-TEXT [LOADOLDDATA]: $work/NAME/setup.exe, the
+# product under the revision (package) code REVISION, its app.txt holding
+# APP-TEXT, its compiler variable LOADOLDDATA as given (else FALSE).
 # The script reports what it found in $OUT. A removal is asked for with
 # REMOVE=TRUE (the uninstall entry's arguments); EXTRA=TRUE selects the
 # extra component; SIDEBYSIDE=TRUE makes a run that finds the product
@@ -50,6 +51,9 @@ publisher = Oldavo
 version = 1.0.0
 build-mode = 2
 revision-code = $revision
+
+[compiler-variables]
+LOADOLDDATA | ${4:-FALSE}
 
 [script]
 Set Variable | REMOVE | FALSE
@@ -226,5 +230,19 @@ expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE FALSE" "removal of the firs
 nothing_left "Wine's msi.dll, after a small update (REINSTALL=ALL REINSTALLMODE=vomus with \
 the new package), removes with REMOVE=ALL, reports success and leaves the files the first \
 package installed"
+
+# An upgrade by a package whose LOADOLDDATA is TRUE starts from the choices
+# saved with the instance it replaces: the extra component stays selected.
+current="upgrade with the old data"
+start "$(winpath "$work/second/setup/setup.exe")" "TARGETDIR=$target" EXTRA=TRUE
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE TRUE TRUE" "report of the first installation"
+package third "{80A1C24D-5E6F-4071-9C23-D4E5F6071830}" "application 3" TRUE
+start "$(winpath "$work/third/setup/setup.exe")"
+expect_eq "$exit_code" 0 "exit code"
+expect_eq "$report" "COMPLETE FALSE TRUE TRUE TRUE TRUE" "report of the upgrade"
+from_entry UninstallString
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE FALSE" "removal"
+key_exists "$uninstall_key" /reg:32 && fail "the uninstall entry is left"
+rm -rf "$installed"
 
 finish "maintenance e2e"
