@@ -93,6 +93,7 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   settings.engineFileName = filePart(values.engineFile);
   settings.dataFolder = values.dataFolder;
   settings.buildMode = sections.buildMode;
+  settings.loadOldData = script.substituteCompilerVariables("#LOADOLDDATA#") == "TRUE";
   return settings;
 }
 

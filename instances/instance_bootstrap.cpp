@@ -134,10 +134,36 @@ void InstanceBootstrap::run(TVariableManager& variables) {
     const std::string dataFile = readFolder + baseName(settings_.engineFileName) + ".dat";
     if (hooks_.readInstanceData && system_.fileExists(dataFile)) hooks_.readInstanceData(dataFile);
   }
+  if (settings_.loadOldData && GetVariable(variables, "NEEDSUPGRADE") != "FALSE" &&
+      hooks_.readOldInstanceData) {
+    if (const std::optional<std::string> oldData = oldInstanceDataFile()) {
+      hooks_.readOldInstanceData(*oldData);
+    }
+  }
 
   const bool newInstance = !runsFromCache_ && (IsTrue(GetVariable(variables, "MAINTENANCE")) ||
                                                IsTrue(GetVariable(variables, "NEEDSUPGRADE")));
   setBootstrapVariable(variables, "NEWINSTANCE", BoolText(newInstance));
+}
+
+std::optional<std::string> InstanceBootstrap::oldInstanceDataFile() const {
+  if (!isBracedGuid(identity_.productCode)) return std::nullopt;
+  const std::string registered = system_.registeredCacheFolder(identity_.productCode);
+  if (registered.empty()) return std::nullopt;
+  const std::string folder = withTrailingBackslash(registered);
+  std::vector<std::string> names = system_.dataFileNames(folder);
+  std::erase_if(
+      names, [](const std::string& name) { return equalsIgnoringAsciiCase(name, "instance.dat"); });
+  if (names.size() == 1) return folder + names.front();
+  // Several: the one that has the whole cached set beside it.
+  for (const std::string& name : names) {
+    const std::string base = folder + baseName(name);
+    if (system_.fileExists(base + ".exe") && system_.fileExists(base + ".res") &&
+        system_.fileExists(base + ".msi") && system_.fileExists(base + ".par")) {
+      return folder + name;
+    }
+  }
+  return std::nullopt;
 }
 
 void InstanceBootstrap::transform(TVariableManager& variables, const std::string& productCode,

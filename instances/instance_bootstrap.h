@@ -41,6 +41,9 @@ class InstanceSystem {
   // The three lines of an "instance.dat" file, or nullopt when it is absent.
   [[nodiscard]] virtual std::optional<std::string> readTextFile(const std::string& path) const = 0;
   [[nodiscard]] virtual bool fileExists(const std::string& path) const = 0;
+  // Names (without folder) of the ".dat" files of a folder; empty when the
+  // folder is absent or cannot be listed.
+  [[nodiscard]] virtual std::vector<std::string> dataFileNames(const std::string& folder) const = 0;
   // Installer state of the product (5 = installed) and its installed package
   // code; nullopt when the installer cannot answer.
   [[nodiscard]] virtual std::optional<int> productState(std::string_view productCode) const = 0;
@@ -67,6 +70,9 @@ struct BootstrapSettings {
   std::string engineFileName;       // "setup.exe"
   std::string dataFolder;           // the data folder set by start-up
   int buildMode = 1;
+  // The compiler variable LOADOLDDATA expands to "TRUE": an upgrade starts
+  // from the choices saved with the instance it replaces.
+  bool loadOldData = false;
 };
 
 // The steps of a maintenance run the bootstrap hands on (instance data and
@@ -79,6 +85,9 @@ struct BootstrapHooks {
   std::function<void(const std::string& path)> readInstanceData;
   // Maintenance: instance data, selected size and the ".par" property record.
   std::function<void(const std::string& cacheFolder)> loadMaintenanceData;
+  // Upgrade with LOADOLDDATA: the old instance's data file (full, sizes
+  // dropped, since they describe the old package).
+  std::function<void(const std::string& path)> readOldInstanceData;
 };
 
 inline constexpr int kProductStateInstalled = 5;
@@ -123,6 +132,10 @@ class InstanceBootstrap {
   [[nodiscard]] std::string instanceCacheFolderForReading(const TVariableManager& variables);
 
  private:
+  // The data file of the instance an upgrade replaces, found in the folder
+  // its instance registry key names; nothing when none can be told apart.
+  [[nodiscard]] std::optional<std::string> oldInstanceDataFile() const;
+
   const InstanceSystem& system_;
   BootstrapSettings settings_;
   BootstrapHooks hooks_;

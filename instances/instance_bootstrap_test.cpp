@@ -37,6 +37,14 @@ class FakeSystem : public InstanceSystem {
     return it->second;
   }
   bool fileExists(const std::string& path) const override { return files.count(path) != 0; }
+  std::vector<std::string> dataFileNames(const std::string& folder) const override {
+    std::vector<std::string> names;
+    for (const auto& [path, text] : files) {
+      const std::string name = path.substr(path.rfind('\\') + 1);
+      if (path == folder + name && name.ends_with(".dat")) names.push_back(name);
+    }
+    return names;
+  }
   std::optional<int> productState(std::string_view) const override { return state; }
   std::optional<std::string> installedPackageCode(std::string_view) const override {
     return packageCode;
@@ -68,10 +76,12 @@ class InstanceBootstrapTest : public ::testing::Test {
     settings.engineFileName = "setup.exe";
     settings.dataFolder = "D:\\media\\data\\";
     settings.buildMode = buildMode;
+    settings.loadOldData = loadOldData;
     BootstrapHooks hooks;
     hooks.resetComponents = [this] { calls.push_back("reset components"); };
     hooks.readInstanceData = [this](const std::string& p) { calls.push_back("read " + p); };
     hooks.loadMaintenanceData = [this](const std::string& p) { calls.push_back("maint " + p); };
+    hooks.readOldInstanceData = [this](const std::string& p) { calls.push_back("old " + p); };
     return InstanceBootstrap(system, settings, hooks);
   }
   std::string get(const char* name) { return GetVariable(variables, name); }
@@ -80,6 +90,7 @@ class InstanceBootstrapTest : public ::testing::Test {
   RunContext run;
   TVariableManager& variables = run.variables();
   int buildMode = 1;
+  bool loadOldData = false;
   std::vector<std::string> calls;
 };
 
@@ -147,6 +158,57 @@ TEST_F(InstanceBootstrapTest, InstalledProductGivesMaintenanceOrUpgrade) {
     EXPECT_EQ(get("NEWINSTANCE"), c.newInstance);
     // Maintenance keeps the installed folders: no first-installation defaults.
     EXPECT_EQ(VariableExists(variables, "TARGETDIR"), std::string(c.maintenance) == "FALSE");
+  }
+}
+
+// An upgrade under LOADOLDDATA starts from the data saved with the instance
+// it replaces, found in the folder its instance key names.
+TEST_F(InstanceBootstrapTest, UpgradeLoadsTheOldInstanceDataUnderLoadOldData) {
+  const std::string old = std::string("E:\\Cache\\") + kOtherRevision + "\\";
+  struct Case {
+    const char* name;
+    bool loadOldData;
+    std::optional<std::string> installedPackage;
+    std::vector<std::string> oldFiles;
+    std::string expectedRead;  // empty: nothing read
+  };
+  const Case cases[] = {
+      {"the one data file beside instance.dat",
+       true,
+       kOtherRevision,
+       {"INSTANCE.DAT", "setup.dat"},
+       old + "setup.dat"},
+      {"of several, the one with the whole cached set",
+       true,
+       kOtherRevision,
+       {"notes.dat", "setup.dat", "setup.exe", "setup.res", "setup.msi", "setup.par"},
+       old + "setup.dat"},
+      {"of several, none with the whole cached set",
+       true,
+       kOtherRevision,
+       {"notes.dat", "setup.dat", "setup.exe", "setup.msi"},
+       ""},
+      {"only instance.dat", true, kOtherRevision, {"instance.dat"}, ""},
+      {"LOADOLDDATA not TRUE", false, kOtherRevision, {"setup.dat"}, ""},
+      {"maintenance rather than an upgrade", true, kRevision, {"setup.dat"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    variables.Clear();
+    calls.clear();
+    system.files.clear();
+    for (const std::string& file : c.oldFiles) system.files[old + file] = "";
+    system.registered = old;
+    system.state = kProductStateInstalled;
+    system.packageCode = c.installedPackage;
+    loadOldData = c.loadOldData;
+    bootstrap().run(variables);
+    const bool upgrade = c.installedPackage != kRevision;
+    EXPECT_EQ(get("NEEDSUPGRADE"), BoolText(upgrade));
+    std::vector<std::string> expected = {
+        upgrade ? "reset components" : std::string("maint C:\\ProgramData\\") + kRevision + "\\"};
+    if (!c.expectedRead.empty()) expected.push_back("old " + c.expectedRead);
+    EXPECT_EQ(calls, expected);
   }
 }
 

@@ -32,6 +32,7 @@ class NoInstances final : public InstanceSystem {
     return std::nullopt;
   }
   bool fileExists(const std::string&) const override { return false; }
+  std::vector<std::string> dataFileNames(const std::string&) const override { return {}; }
   std::optional<int> productState(std::string_view) const override { return -1; }
   std::optional<std::string> installedPackageCode(std::string_view) const override {
     return std::nullopt;

@@ -13,12 +13,12 @@ namespace {
 
 // A cache that cannot be read costs the maintenance run its saved choices,
 // never the run itself: what a damaged file holds is not applied at all.
-void readCachedData(RunContext& run, const std::string& path) {
+void readCachedData(RunContext& run, const std::string& path,
+                    InstanceDataRead how = InstanceDataRead::kFull) {
   RunInstanceVariables variables(run.variables(), run.state<RememberedVariables>(),
                                  std::string(kContextBootstrap));
   try {
-    (void)readInstanceDataFile(path, InstanceDataRead::kFull, run.state<ComponentLists>(),
-                               variables);
+    (void)readInstanceDataFile(path, how, run.state<ComponentLists>(), variables);
   } catch (const InstanceDataError&) {
   }
 }
@@ -43,6 +43,9 @@ BootstrapHooks runBootstrapHooks(RunContext& run, std::vector<std::string> compo
     if (record.status == platform::FileReadStatus::kRead) {
       run.state<InstallerState>().record.loadParFileText(record.bytes);
     }
+  };
+  hooks.readOldInstanceData = [&run](const std::string& path) {
+    readCachedData(run, path, InstanceDataRead::kFullWithoutSizes);
   };
   return hooks;
 }

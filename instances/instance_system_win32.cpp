@@ -7,11 +7,13 @@
 #include <string>
 
 #include "installer/msi_binding.h"
+#include "platform/file_system.h"
 #include "platform/registry.h"
 #include "platform/registry_text.h"
 #include "platform/scoped_handle.h"
 #include "platform/security.h"
 #include "script/path_text.h"
+#include "script/text_case.h"
 #include "system/system_view.h"
 
 namespace brennic {
@@ -84,6 +86,16 @@ std::optional<std::string> Win32InstanceSystem::readTextFile(const std::string& 
 bool Win32InstanceSystem::fileExists(const std::string& path) const {
   const DWORD attributes = ::GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::vector<std::string> Win32InstanceSystem::dataFileNames(const std::string& folder) const {
+  std::vector<std::string> names = platform::fileNamesMatching(folder, "*.dat");
+  // The wildcard also matches through short names ("x.data" is "X~1.DAT").
+  std::erase_if(names, [](const std::string& name) {
+    return name.size() < 4 ||
+           !equalsIgnoringAsciiCase(std::string_view(name).substr(name.size() - 4), ".dat");
+  });
+  return names;
 }
 
 std::optional<int> Win32InstanceSystem::productState(std::string_view productCode) const {

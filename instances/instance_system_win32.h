@@ -14,6 +14,7 @@ class Win32InstanceSystem final : public InstanceSystem {
   [[nodiscard]] std::string applicationDataFolder(bool allUsers) const override;
   [[nodiscard]] std::optional<std::string> readTextFile(const std::string& path) const override;
   [[nodiscard]] bool fileExists(const std::string& path) const override;
+  [[nodiscard]] std::vector<std::string> dataFileNames(const std::string& folder) const override;
   [[nodiscard]] std::optional<int> productState(std::string_view productCode) const override;
   [[nodiscard]] std::optional<std::string> installedPackageCode(
       std::string_view productCode) const override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+
 #include "script/variable_manager.h"
 
 namespace brennic {
@@ -59,6 +61,31 @@ TEST(Win32InstanceSystem, CreateFoldersReportsWhatItMadeAndUndoesAFailure) {
   EXPECT_FALSE(system.createFolders(file + "\\z").has_value());
   EXPECT_EQ(GetFileAttributesA((root + "\\x").c_str()), INVALID_FILE_ATTRIBUTES);
   DeleteFileA(file.c_str());
+  RemoveDirectoryA(root.c_str());
+}
+
+// The ".dat" files of an old instance's folder: not folders, not the files
+// whose longer extension only matches through the short name.
+TEST(Win32InstanceSystem, DataFileNamesAreTheFolderDatFiles) {
+  Win32InstanceSystem system;
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string root = std::string(temp) + "brennic-data-files-test\\";
+  CreateDirectoryA(root.c_str(), nullptr);
+  const std::vector<std::string> files = {"setup.dat", "INSTANCE.DAT", "notes.data", "setup.exe"};
+  for (const std::string& name : files) {
+    CloseHandle(
+        CreateFileA((root + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  }
+  CreateDirectoryA((root + "folder.dat").c_str(), nullptr);
+
+  std::vector<std::string> names = system.dataFileNames(root);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"INSTANCE.DAT", "setup.dat"}));
+  EXPECT_TRUE(system.dataFileNames(root + "absent\\").empty());
+
+  for (const std::string& name : files) DeleteFileA((root + name).c_str());
+  RemoveDirectoryA((root + "folder.dat").c_str());
   RemoveDirectoryA(root.c_str());
 }
 

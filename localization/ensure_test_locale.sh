@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Makes the German (Germany) UTF-8 locale available to the locale test under
-# Wine, which takes its user locale from LC_ALL. Needs the locales package.
+# Makes the UTF-8 locales the tests under Wine use available (German and
+# French by default, or those named, such as "fr_FR"): Wine takes its user
+# locale from LC_ALL. Needs the locales package.
 set -eu
-if locale -a 2>/dev/null | grep -qix 'de_DE\.utf8'; then
-  exit 0
-fi
-localedef -i de_DE -f UTF-8 de_DE.UTF-8
+[ $# -gt 0 ] || set -- de_DE fr_FR
+for name in "$@"; do
+  if ! locale -a 2>/dev/null | grep -qix "${name//./\\.}\\.utf8"; then
+    localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done

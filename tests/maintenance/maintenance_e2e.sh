@@ -10,33 +10,8 @@
 #   maintenance_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
 #       --probe LAUNCH_PROBE --pack BRENNIC_PACK --fixture DFM --work DIR
 set -u
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_arguments.sh"
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
-# The engine lower-cases paths given on its command line.
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work/dialogs" "$work/files"
-
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-linuxpath() { local p=${1//\\//}; echo "$drive_c/${p#C:/}"; }
-wine() { "$wine_run" "$prefix" "$@" 2>/dev/null | tr -d '\r'; }
-# reg_value KEY NAME: the data of a string value in the engine's default
-# (32-bit) view, or nothing.
-reg_value() {
-  if [ -z "$2" ]; then
-    wine reg query "$1" /ve /reg:32 | sed -n "s/^ *(Default) *REG_[A-Z_]* *//p"
-  else
-    wine reg query "$1" /v "$2" /reg:32 | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
-  fi
-}
-
-key_exists() { "$wine_run" "$prefix" reg query "$@" >/dev/null 2>&1; }
-
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
-drive_c="$prefix/drive_c"
+source "$(dirname "${BASH_SOURCE[0]}")/maintenance_lib.sh" "$@"
+mkdir -p "$work/dialogs" "$work/files"
 
 cp "$fixture" "$work/dialogs/progress.dfm"
 cp "$fixture.vekf" "$work/dialogs/progress.dfm.vekf"
@@ -53,8 +28,9 @@ instance_key="HKLM\\Software\\Oldavo\\Brennic\\Ident.Cache\\$product"
 appkey='HKCU\Software\NorlaMaintenance'
 out="$work/out.txt"
 
-# package NAME REVISION APP-TEXT: $work/NAME/setup.exe, the product under
-# the revision (package) code REVISION, its app.txt holding APP-TEXT.
+# package NAME REVISION APP-TEXT [LOADOLDDATA]: $work/NAME/setup.exe, the
+# product under the revision (package) code REVISION, its app.txt holding
+# APP-TEXT, its compiler variable LOADOLDDATA as given (else FALSE).
 # The script reports what it found in $OUT. A removal is asked for with
 # REMOVE=TRUE (the uninstall entry's arguments); EXTRA=TRUE selects the
 # extra component; SIDEBYSIDE=TRUE makes a run that finds the product
@@ -75,6 +51,9 @@ publisher = Oldavo
 version = 1.0.0
 build-mode = 2
 revision-code = $revision
+
+[compiler-variables]
+LOADOLDDATA | ${4:-FALSE}
 
 [script]
 Set Variable | REMOVE | FALSE
@@ -126,31 +105,6 @@ SOURCE
     { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
 }
 package first "$revision" application
-
-# start PROGRAM [ARGS...]: runs the engine silently, reporting into $out;
-# sets $exit_code and $report.
-start() {
-  local program=$1
-  shift
-  rm -f "$out"
-  local output
-  output=$(wine "$probe" "$program" /s "OUT=$(winpath "$out")" "$@")
-  exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
-  report=$(tr -d '\r' <"$out" 2>/dev/null | head -n 1)
-}
-# from_entry VALUE-NAME [ARGS...]: starts what the uninstall entry's value
-# says, the way Programs and Features does: the quoted program with the
-# arguments after it.
-from_entry() {
-  local name=$1
-  shift
-  local command program arguments
-  command=$(reg_value "$uninstall_key" "$name")
-  program=$(printf '%s' "$command" | sed -n 's/^"\([^"]*\)".*/\1/p')
-  read -r -a arguments <<<"$(printf '%s' "$command" | sed 's/^"[^"]*" *//')"
-  [ -n "$program" ] || { fail "no $name in the uninstall entry"; return 1; }
-  start "$program" "${arguments[@]}" "$@"
-}
 
 # A run that failed half-way may have left instances in the prefix: they go
 # the way they came.
@@ -277,8 +231,18 @@ nothing_left "Wine's msi.dll, after a small update (REINSTALL=ALL REINSTALLMODE=
 the new package), removes with REMOVE=ALL, reports success and leaves the files the first \
 package installed"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "maintenance e2e: all checks passed"
+# An upgrade by a package whose LOADOLDDATA is TRUE starts from the choices
+# saved with the instance it replaces: the extra component stays selected.
+current="upgrade with the old data"
+start "$(winpath "$work/second/setup/setup.exe")" "TARGETDIR=$target" EXTRA=TRUE
+expect_eq "$report" "COMPLETE FALSE FALSE FALSE TRUE TRUE" "report of the first installation"
+package third "{80A1C24D-5E6F-4071-9C23-D4E5F6071830}" "application 3" TRUE
+start "$(winpath "$work/third/setup/setup.exe")"
+expect_eq "$exit_code" 0 "exit code"
+expect_eq "$report" "COMPLETE FALSE TRUE TRUE TRUE TRUE" "report of the upgrade"
+from_entry UninstallString
+expect_eq "$report" "COMPLETE TRUE FALSE FALSE FALSE FALSE" "removal"
+key_exists "$uninstall_key" /reg:32 && fail "the uninstall entry is left"
+rm -rf "$installed"
+
+finish "maintenance e2e"
