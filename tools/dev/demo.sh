@@ -80,6 +80,11 @@ uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$t
 reg_value() {
   wine reg query "$1" /v "$2" /reg:32 | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
+# product_value: the install folder the product wrote into the registry.
+product_value() {
+  wine reg query 'HKCU\Software\Oldavo\Norla Demo' /v InstallFolder |
+    sed -n 's/^ *InstallFolder *REG_SZ *//p'
+}
 linuxpath() { local p=${1//\\//}; echo "$drive_c/${p#[Cc]:/}"; }
 
 # setup PROGRAM [ARGS...]: runs the engine and waits for it; sets $exit_code.
@@ -123,6 +128,9 @@ elif [ -n "${DISPLAY:-}" ]; then
   setup "$setup_exe" "/l=$(winpath "$log")"
 else
   echo "== driving the wizard in $language on a virtual screen"
+  source tests/gui/gui_lib.sh --wine-gui "$wine_gui" --prefix "$prefix" --driver "$driver" \
+    --work "$out/wizard"
+  trap 'gui_cleanup; "$wine_gui" "$prefix" --stop-session >/dev/null 2>&1' EXIT
   source tools/dev/demo_drive.sh
   drive_wizard
 fi
@@ -138,8 +146,7 @@ for file in "${product_files[@]}"; do check "$file is there" test -f "$installed
 check "the samples, not chosen, are not there" test ! -e "$installed/samples"
 check "the Start menu shortcut is there" test -f "$menu/Norla Demo Readme.lnk"
 check "HKCU\\Software\\Oldavo\\Norla Demo has InstallFolder = $location" \
-  test "$(wine reg query 'HKCU\Software\Oldavo\Norla Demo' /v InstallFolder |
-    sed -n 's/^ *InstallFolder *REG_SZ *//p')" = "$location"
+  test "$(product_value)" = "$location"
 check "the uninstall entry names the cached engine" \
   test -n "$(reg_value "$uninstall_key" UninstallString)"
 
@@ -157,8 +164,7 @@ check "the removal ended with exit code 0" test "$exit_code" = 0
 wine wineboot -r >/dev/null
 for file in "${product_files[@]}"; do check "$file is gone" test ! -e "$installed/$file"; done
 check "the shortcut is gone" test ! -e "$menu/Norla Demo Readme.lnk"
-check "the registry value is gone" \
-  test -z "$(wine reg query 'HKCU\Software\Oldavo\Norla Demo' /v InstallFolder)"
+check "the registry value is gone" test -z "$(product_value)"
 check "the uninstall entry is gone" test -z "$(reg_value "$uninstall_key" UninstallString)"
 
 [ -z "${shots:-}" ] || echo "== screenshots of the wizard's pages: $shots"
