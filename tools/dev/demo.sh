@@ -47,15 +47,7 @@ rm -rf "$out" && mkdir -p "$out"
 winpath() { local p=${1//\//\\}; echo "Z:$p"; }
 
 echo "== packing the demo setup"
-convert -size 400x240 gradient:'#1d4e89-#7fb3d5' -gravity center -pointsize 28 -fill white \
-  -annotate 0 'Norla Demo' BMP3:"$out/splash.bmp" 2>/dev/null || true
-splash=(); [ -f "$out/splash.bmp" ] && splash=(--bmp "$out/splash.bmp")
-# The texts are written in UTF-8; the tables hold the setup's code page.
-cp -r tools/demo/resources "$out/resources"
-iconv -f UTF-8 -t CP1252 tools/demo/demo.trs >"$out/demo.trs"
-"$pack" translations "$out/demo.trs" "$out/resources"
-(cd tools/demo && "$pack" package demo.src --engine "$engine" --out "$out/package" \
-  --res-folder "$out/resources" --vek "$vek" --dialogs dialogs --authored-msi cabinet "${splash[@]}")
+bash tools/demo/pack.sh "$out" "$pack" "$engine" "$vek"
 ls -l "$out/package"
 
 # wine PROGRAM [ARGS...]: a Windows program in the demo's prefix, on the
