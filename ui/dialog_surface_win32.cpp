@@ -444,8 +444,8 @@ class Surface final : public DialogSurface {
  private:
   HWND form() const { return view().window(); }
 
-  // The view, made on first need. Reads make it too: what a control shows
-  // is the window's to say once it exists, and its window must then match.
+  // The view, made on first need. Reads make it too, so that a value read
+  // before the first display is the one the window then shows.
   DialogView& view() const {
     if (!view_) {
       std::unique_ptr<DialogView> made = DialogView::create(form_, bridge_);
