@@ -102,11 +102,11 @@ void DialogRuntime::InitDialogs(const std::string& supportFolder) {
   centreNext_ = true;
 }
 
-WindowValue DialogRuntime::LoadDialog(std::string_view key, const std::string& definitionPath) {
-  return adopt(key, readDialogFiles(definitionPath));
+void DialogRuntime::LoadDialog(std::string_view key, const std::string& definitionPath) {
+  adopt(key, readDialogFiles(definitionPath));
 }
 
-WindowValue DialogRuntime::adopt(std::string_view key, DialogFiles files) {
+void DialogRuntime::adopt(std::string_view key, DialogFiles files) {
   auto loaded = std::make_unique<LoadedDialog>();
   loaded->key = upperAscii(key);
   loaded->form = std::move(files.form);
@@ -124,7 +124,6 @@ WindowValue DialogRuntime::adopt(std::string_view key, DialogFiles files) {
     forget(*entry);
   }
   entry = std::move(loaded);
-  return entry->surface->window();
 }
 
 void DialogRuntime::forget(LoadedDialog& dialog) {
@@ -161,6 +160,8 @@ LoadedDialog& DialogRuntime::dialog(std::string_view key) {
 }
 
 LoadedDialog* DialogRuntime::dialogOfWindow(WindowValue window) {
+  // A dialog whose windows are not made yet answers 0, so it is never asked
+  // to make them here.
   if (window == 0) return nullptr;
   for (auto& [key, loaded] : dialogs_) {
     if (loaded->surface->window() == window) return loaded.get();

@@ -54,13 +54,14 @@ class DialogRuntime final : public ProgressDialogs {
   void InitDialogs(const std::string& supportFolder);
   // Loads the definition (either form) and its rule file (path + ".vekf"),
   // which must exist, as the form of `key`; a key loaded before keeps its
-  // entry and gets the new form. Returns the form's window. A definition or
-  // rule file that cannot be read throws DialogFormatError naming the file
-  // and the reason.
-  WindowValue LoadDialog(std::string_view key, const std::string& definitionPath);
+  // entry and gets the new form. A definition or rule file that cannot be
+  // read throws DialogFormatError naming the file and the reason. The form's
+  // windows are made when it is first displayed or bound, so loading returns
+  // no window: nothing before that has one to use.
+  void LoadDialog(std::string_view key, const std::string& definitionPath);
   // Gives the form and rules read before (start-up's preloading) their live
   // surface as the form of `key`, as LoadDialog does after reading.
-  WindowValue adopt(std::string_view key, DialogFiles files);
+  void adopt(std::string_view key, DialogFiles files);
   // Frees every form: the exit script's last step for the dialogs.
   void FreeDialogs();
   [[nodiscard]] bool isLoaded(std::string_view key) const;

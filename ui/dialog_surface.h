@@ -10,11 +10,14 @@
 // text (system code page); multi-line texts use CR LF between lines.
 //
 // A surface is created hidden, with every control as the definition places
-// it, and lives until the runtime frees the dialog. The view creates the
-// dialog window with WS_EX_APPWINDOW (each dialog its own taskbar button),
-// without a Close command that works (the runtime refuses every close it
-// has not allowed), and keeps the window handle for the whole life of the
-// surface.
+// it, and lives until the runtime frees the dialog. A surface may make its
+// windows only when a call first needs them (a dialog loaded but never shown
+// costs no windows): until then window() is 0, visible() and minimized() are
+// false, hide() does nothing, and a timer started runs once the windows
+// exist. The view creates the dialog window with WS_EX_APPWINDOW (each
+// dialog its own taskbar button), without a Close command that works (the
+// runtime refuses every close it has not allowed), and keeps the window
+// handle from then on for the whole life of the surface.
 #pragma once
 
 #include <cstddef>
@@ -158,6 +161,7 @@ class DialogSurface : public DialogPropertyAccess {
   // ReadOnly of the kinds that have them.
 
   // --- The form ----------------------------------------------------------------
+  // 0 while the surface has made no windows.
   [[nodiscard]] virtual WindowValue window() const = 0;
   [[nodiscard]] virtual std::string caption() const = 0;
   virtual void setCaption(std::string_view caption) = 0;
@@ -181,6 +185,8 @@ class DialogSurface : public DialogPropertyAccess {
   // Resets the system menu, greys its Close item and appends a separator and
   // an item `aboutText` with the command kAboutCommand.
   virtual void prepareSystemMenu(std::string_view aboutText) = 0;
+  // Timers need no windows: a surface without them yet starts the timer
+  // when it makes them.
   virtual void startTimer(DialogTimer timer, unsigned milliseconds) = 0;
   virtual void stopTimer(DialogTimer timer) = 0;
   // Shows a popup menu at a screen position and returns the index of the item

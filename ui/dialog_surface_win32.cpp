@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "ui/dialog_form.h"
 #include "ui/dialog_view_win32.h"
@@ -88,19 +90,18 @@ class EventBridge final : public DialogEventSink {
   HWND window_ = nullptr;
 };
 
+// The view's windows are made when the dialog is first needed (shown,
+// bound, read), not when its form is loaded: a run loads every wizard page
+// at start-up, and making their windows takes most of the time to the first
+// page. Until then the surface has no window, and the timers started keep
+// their periods to start with it.
 class Surface final : public DialogSurface {
  public:
   Surface(DialogForm& form, DialogEvents& events, Win32DialogSurfaceFactory& factory)
-      : form_(form),
-        factory_(factory),
-        bridge_(form, events),
-        view_(DialogView::create(form, bridge_)) {
-    bridge_.setWindow(view_->window());
-    ::SetPropW(view_->window(), kSurfaceProperty, this);
-    factory_.addView(*view_);
-  }
+      : form_(form), factory_(factory), bridge_(form, events) {}
 
   ~Surface() override {
+    if (!view_) return;
     factory_.removeView(*view_);
     for (const UINT_PTR id : kTimerIds) ::KillTimer(view_->window(), id);
     ::RemovePropW(view_->window(), kSurfaceProperty);
@@ -112,17 +113,17 @@ class Surface final : public DialogSurface {
   // --- Properties by name ------------------------------------------------------
   std::optional<std::string> readProperty(std::string_view component,
                                           std::string_view property) const override {
-    return view_->properties().readProperty(component, property);
+    return view().properties().readProperty(component, property);
   }
   PropertyWrite writeProperty(std::string_view component, std::string_view property,
                               std::string_view text) override {
-    return view_->properties().writeProperty(component, property, text);
+    return view().properties().writeProperty(component, property, text);
   }
 
   // --- The form ----------------------------------------------------------------
-  WindowValue window() const override { return asValue(form()); }
-  std::string caption() const override { return view_->caption(); }
-  void setCaption(std::string_view caption) override { view_->setCaption(caption); }
+  WindowValue window() const override { return view_ ? asValue(view_->window()) : 0; }
+  std::string caption() const override { return view().caption(); }
+  void setCaption(std::string_view caption) override { view().setCaption(caption); }
 
   FormBounds bounds() const override {
     RECT rect{};
@@ -130,12 +131,15 @@ class Surface final : public DialogSurface {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
   }
 
-  void moveTo(int left, int top) override { view_->moveTo(left, top); }
-  void centreOnScreen() override { view_->centreOnScreen(); }
+  void moveTo(int left, int top) override { view().moveTo(left, top); }
+  void centreOnScreen() override { view().centreOnScreen(); }
   void show() override { ::ShowWindow(form(), SW_SHOW); }
-  void hide() override { ::ShowWindow(form(), SW_HIDE); }
-  bool visible() const override { return ::IsWindowVisible(form()) != FALSE; }
-  bool minimized() const override { return ::IsIconic(form()) != FALSE; }
+  // A dialog without windows yet is hidden: asking about it makes none.
+  void hide() override {
+    if (view_) ::ShowWindow(view_->window(), SW_HIDE);
+  }
+  bool visible() const override { return view_ && ::IsWindowVisible(view_->window()) != FALSE; }
+  bool minimized() const override { return view_ && ::IsIconic(view_->window()) != FALSE; }
 
   void focus() override {
     HWND focused = ::GetFocus();
@@ -165,9 +169,16 @@ class Surface final : public DialogSurface {
   }
 
   void startTimer(DialogTimer timer, unsigned milliseconds) override {
-    ::SetTimer(form(), timerId(timer), milliseconds, &Surface::timerElapsed);
+    if (!view_) {
+      pendingTimers_[static_cast<std::size_t>(timer)] = milliseconds;
+      return;
+    }
+    ::SetTimer(view_->window(), timerId(timer), milliseconds, &Surface::timerElapsed);
   }
-  void stopTimer(DialogTimer timer) override { ::KillTimer(form(), timerId(timer)); }
+  void stopTimer(DialogTimer timer) override {
+    pendingTimers_[static_cast<std::size_t>(timer)].reset();
+    if (view_) ::KillTimer(view_->window(), timerId(timer));
+  }
 
   std::optional<std::size_t> popupMenu(ScreenPoint position,
                                        std::span<const PopupMenuItem> items) override {
@@ -431,7 +442,26 @@ class Surface final : public DialogSurface {
   }
 
  private:
-  HWND form() const { return view_->window(); }
+  HWND form() const { return view().window(); }
+
+  // The view, made on first need. Reads make it too, so that a value read
+  // before the first display is the one the window then shows.
+  DialogView& view() const {
+    if (!view_) {
+      std::unique_ptr<DialogView> made = DialogView::create(form_, bridge_);
+      HWND window = made->window();
+      bridge_.setWindow(window);
+      ::SetPropW(window, kSurfaceProperty, const_cast<Surface*>(this));
+      factory_.addView(*made);
+      view_ = std::move(made);
+      for (std::size_t i = 0; i < pendingTimers_.size(); ++i) {
+        if (const std::optional<unsigned> period = std::exchange(pendingTimers_[i], std::nullopt)) {
+          ::SetTimer(window, kTimerIds[i], *period, &Surface::timerElapsed);
+        }
+      }
+    }
+    return *view_;
+  }
 
   std::string nameOf(ControlIndex control) const {
     return control < form_.components().size() ? form_.components()[control].name() : std::string();
@@ -439,7 +469,7 @@ class Surface final : public DialogSurface {
 
   ViewControl* controlAt(ControlIndex control) const {
     if (control >= form_.components().size()) return nullptr;
-    return view_->control(form_.components()[control].name());
+    return view().control(form_.components()[control].name());
   }
 
   template <class Capability>
@@ -492,8 +522,10 @@ class Surface final : public DialogSurface {
 
   DialogForm& form_;
   Win32DialogSurfaceFactory& factory_;
-  EventBridge bridge_;
-  std::unique_ptr<DialogView> view_;
+  // Mutable: a const read may be the dialog's first need of its windows.
+  mutable EventBridge bridge_;
+  mutable std::unique_ptr<DialogView> view_;
+  mutable std::array<std::optional<unsigned>, 2> pendingTimers_;  // by DialogTimer, until view_
 };
 
 }  // namespace
@@ -504,8 +536,9 @@ std::unique_ptr<DialogSurface> Win32DialogSurfaceFactory::createSurface(DialogFo
 }
 
 bool Win32DialogSurfaceFactory::preTranslateMessage(MSG& message) {
-  for (DialogView* view : views_) {
-    if (view->preTranslateMessage(message)) return true;
+  // By index: a key's handling may show a dialog whose view is made then.
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    if (views_[i]->preTranslateMessage(message)) return true;
   }
   return false;
 }

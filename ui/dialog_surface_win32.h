@@ -24,7 +24,8 @@ class Win32DialogSurfaceFactory final : public DialogSurfaceFactory {
  public:
   explicit Win32DialogSurfaceFactory(TImageListPool& pool) : pool_(pool) {}
 
-  // Throws std::runtime_error when the dialog's window cannot be created.
+  // The surface makes the dialog's windows on the first call that needs them;
+  // that call throws std::runtime_error when they cannot be created.
   std::unique_ptr<DialogSurface> createSurface(DialogForm& form, DialogEvents& events) override;
 
   // The dialog keys of the message's dialog; true when it handled the

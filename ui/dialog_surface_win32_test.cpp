@@ -1,6 +1,10 @@
 #include "ui/dialog_surface_win32.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "ui/dialog_form.h"
 #include "ui/image_list_pool_win32.h"
@@ -8,7 +12,8 @@
 namespace brennic::ui {
 namespace {
 
-class NoEvents final : public DialogEvents {
+// Records the timers' ticks; every other event is ignored.
+class TimerTicks final : public DialogEvents {
  public:
   void controlClicked(ControlIndex) override {}
   void controlChanged(ControlIndex) override {}
@@ -21,7 +26,9 @@ class NoEvents final : public DialogEvents {
   bool closeQuery() override { return true; }
   void systemCommand(int) override {}
   void minimized() override {}
-  void timerElapsed(DialogTimer) override {}
+  void timerElapsed(DialogTimer timer) override { ticks.push_back(timer); }
+
+  std::vector<DialogTimer> ticks;
 };
 
 class DialogSurfaceWin32Test : public ::testing::Test {
@@ -33,15 +40,39 @@ class DialogSurfaceWin32Test : public ::testing::Test {
 
   ControlIndex index(std::string_view name) const { return *form_.indexOf(name); }
 
-  NoEvents events_;
+  TimerTicks events_;
   DialogForm form_;
   TImageListPool pool_;
   Win32DialogSurfaceFactory factory_;
   std::unique_ptr<DialogSurface> surface_;
 };
 
+TEST_F(DialogSurfaceWin32Test, WindowsAreMadeOnFirstNeedAndPendingTimersStartWithThem) {
+  TimerTicks events;
+  std::unique_ptr<DialogSurface> surface = factory_.createSurface(form_, events);
+  surface->startTimer(DialogTimer::kProgress, 10);
+  surface->startTimer(DialogTimer::kPageRefresh, 10);
+  surface->stopTimer(DialogTimer::kPageRefresh);
+  surface->hide();
+  EXPECT_EQ(surface->window(), 0U);
+  EXPECT_FALSE(surface->visible());
+  EXPECT_FALSE(surface->minimized());
+
+  EXPECT_EQ(surface->text(index("Edit1")), "C:\\Program Files\\Norla");
+  ASSERT_NE(surface->window(), 0U);
+  EXPECT_FALSE(surface->visible());
+  const ULONGLONG deadline = ::GetTickCount64() + 20000;
+  while (events.ticks.empty() && ::GetTickCount64() < deadline) {
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+  }
+  ASSERT_FALSE(events.ticks.empty());
+  EXPECT_EQ(events.ticks.front(), DialogTimer::kProgress);
+  EXPECT_EQ(std::count(events.ticks.begin(), events.ticks.end(), DialogTimer::kPageRefresh), 0);
+}
+
 TEST_F(DialogSurfaceWin32Test, EveryControlWithAWindowAndItsDesignedValues) {
-  EXPECT_NE(surface_->window(), 0U);
   EXPECT_FALSE(surface_->visible());
   for (ControlIndex i = 0; i < form_.components().size(); ++i) {
     const bool glass = form_.components()[i].kind() == ControlKind::kVistaGlass;
@@ -50,6 +81,7 @@ TEST_F(DialogSurfaceWin32Test, EveryControlWithAWindowAndItsDesignedValues) {
   EXPECT_EQ(surface_->items(index("ListBox1")), (std::vector<std::string>{"English", "Deutsch",
                                                                           "Fran\xE7"
                                                                           "ais"}));
+  EXPECT_NE(surface_->window(), 0U);
   EXPECT_EQ(surface_->progress(index("ProgressBar1")), (ProgressValues{0, 100, 60}));
   EXPECT_EQ(surface_->progress(index("Gauge1")).position, 40);
   EXPECT_EQ(surface_->text(index("Edit1")), "C:\\Program Files\\Norla");
