@@ -92,7 +92,7 @@ constexpr std::array kCommands = {
     KnownCommand{"Check File Version", kRuns},
     KnownCommand{"Find All Files", kNotYet},
     KnownCommand{"Delete Files Recursive", kNotYet},
-    KnownCommand{"Run Program", kNotYet},
+    KnownCommand{"Run Program", kRuns},
     KnownCommand{"Run Program As", kNotYet},
     KnownCommand{"Run Light Mode Setup", kNotYet},
     KnownCommand{"Terminate Program", kNotYet},

@@ -116,7 +116,7 @@ WorkerResult WaitForWorker(Worker& worker, Host& host, ProgressState& progress,
   const WorkerActiveScope active(progress);
   std::optional<Clock::time_point> giveUpAt;
   for (;;) {
-    if (!giveUpAt && CancelRequested(progress) == -1) {
+    if (settings.followsCancel && !giveUpAt && CancelRequested(progress) == -1) {
       worker.requestStop();
       giveUpAt = Clock::now() + settings.graceAfterCancel;
     }

@@ -124,6 +124,9 @@ class Worker {
 struct WaitSettings {
   // Just wait for the worker: no window messages.
   bool silent = false;
+  // A cancel the user confirms asks the worker to stop. Off for work that
+  // cannot be stopped from here, such as a program the user runs.
+  bool followsCancel = true;
   std::chrono::milliseconds graceAfterCancel = kWorkerGraceAfterCancel;
 };
 

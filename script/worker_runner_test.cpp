@@ -93,6 +93,35 @@ TEST_F(WorkerRunnerTest, ACancelDuringTheWaitAsksTheWorkerToStop) {
   EXPECT_TRUE(result.stopRequested);
 }
 
+TEST_F(WorkerRunnerTest, AWaitThatDoesNotFollowCancelsWaitsForTheWorkersOwnEnd) {
+  // The worker ends on the first wait step after the cancel; a stop request
+  // would have ended it at once.
+  auto release = std::make_shared<Gate>();
+  auto stopSeen = std::make_shared<std::atomic<bool>>(false);
+  bool released = false;
+  host.onWaitStep = [&] {
+    if (clickCancelOnce()) return true;
+    if (released) return false;
+    released = true;
+    release->opened.set_value();
+    return true;
+  };
+  Worker worker(
+      [release, stopSeen](WorkerControl& control) {
+        release->open.wait();
+        *stopSeen = control.stopRequested();
+      },
+      &run.variables());
+  WaitSettings settings;
+  settings.followsCancel = false;
+  settings.graceAfterCancel = std::chrono::milliseconds{0};
+  const WorkerResult result = WaitForWorker(worker, host, progress, settings);
+  EXPECT_EQ(result.end, WorkerEnd::kCompleted);
+  EXPECT_FALSE(result.stopRequested);
+  EXPECT_FALSE(*stopSeen);
+  EXPECT_TRUE(progress.cancelFlag);
+}
+
 TEST_F(WorkerRunnerTest, ACancelStandingBeforeTheWorkStartsStopsItBeforeItsFirstStep) {
   progress.cancelFlag = true;
   auto stoppedAtStart = std::make_shared<std::atomic<bool>>(false);

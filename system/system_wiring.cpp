@@ -3,6 +3,7 @@
 #include "script/dispatch_table.h"
 #include "script/interpreter.h"
 #include "script/run_context.h"
+#include "system/program_commands.h"
 #include "system/query_commands.h"
 #include "system/sixty_four_bit_mode.h"
 #include "system/system_text_commands.h"
@@ -15,6 +16,7 @@ void wireSystemCommands(DispatchTable& table, InterpreterServices& services) {
   table.add(systemQueryCommands());
   table.add(sixtyFourBitModeCommands());
   table.add(systemTextCommands());
+  table.add(programCommands());
   services.reset64BitMode = [] { resetSixtyFourBitMode(); };
   services.is64BitMode = [] { return isSixtyFourBitModeOn(); };
   services.set64BitViews = [](bool on) { setSixtyFourBitViews(on); };
