@@ -62,6 +62,10 @@ std::optional<LRESULT> EditBase::message(HWND window, UINT message, WPARAM wPara
     }
     case WM_GETDLGCODE: {
       LRESULT code = ordinaryHandling(window, message, wParam, lParam);
+      // The dialog manager selects all text of an edit it gives the focus;
+      // a multi-line text keeps its caret where it is, as a reader expects
+      // of a license or a readme.
+      if (multiLine_) code &= ~DLGC_HASSETSEL;
       const auto* key = reinterpret_cast<const MSG*>(lParam);
       if (!multiLine_ || key == nullptr || key->message != WM_KEYDOWN) return code;
       const DialogComponent& c = component();

@@ -82,7 +82,7 @@ expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 
 gui_cleanup() {
   local pid
-  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ "$dpi_changed" -eq 0 ] || "$wine_gui" "$prefix" --dpi 96
 }
 trap gui_cleanup EXIT

@@ -1,6 +1,8 @@
 #include "tests/gui/driver/commands.h"
 
 #include <windows.h>
+// After windows.h: it needs its types.
+#include <tlhelp32.h>
 
 #include <cstdio>
 
@@ -57,6 +59,28 @@ void waitField(const Request& request, const Deadline& deadline) {
   timedOut(deadline, describeSelectors(request) + ": wanted '" + line + "', last " +
                          (seen != nullptr ? "'" + field + " " + seen->value + "'"
                                           : std::string("without that field")));
+}
+
+// Until the target has the field with a value other than |from| (a progress
+// bar that has moved, for one).
+Target waitForChange(const Request& request, const Deadline& deadline, const std::string& field,
+                     const std::string& from) {
+  std::vector<Field> last;
+  const auto changed = [&]() -> std::optional<Target> {
+    std::optional<Target> target = findTarget(request);
+    if (!target) return std::nullopt;
+    last = readControl(target->control, field);
+    const Field* seen = findField(last, field);
+    if (seen == nullptr || seen->value == from) return std::nullopt;
+    return target;
+  };
+  if (std::optional<Target> target = waitFor(deadline, changed)) return *target;
+  timedOut(deadline, describeSelectors(request) + ": " + field + " stayed '" + from + "'");
+}
+
+void waitFieldChanged(const Request& request, const Deadline& deadline) {
+  (void)waitForChange(request, deadline, toUtf8(request.arguments[0]),
+                      toUtf8(request.arguments[1]));
 }
 
 void read(const Request& request, const Deadline& deadline) {
@@ -297,6 +321,39 @@ void timeWindow(const Request& request, const Deadline& deadline) {
   printLine("exit " + std::to_string(code));
 }
 
+// Every thread of the process that owns the target window gets |action|.
+void forEachThreadOf(HWND window, DWORD(WINAPI* action)(HANDLE)) {
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  const platform::ScopedKernelHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  if (!snapshot) throw DriverError(kExitFailed, "cannot list the threads of the window's process");
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = ::Thread32First(snapshot.get(), &entry); more;
+       more = ::Thread32Next(snapshot.get(), &entry)) {
+    if (entry.th32OwnerProcessID != process) continue;
+    const platform::ScopedKernelHandle thread(
+        ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID));
+    if (thread) action(thread.get());
+  }
+}
+
+// A fast program caught in the act: freeze suspends the process that owns
+// the target (its windows keep what they show, for a screenshot), at once
+// or, given FIELD VALUE, the moment the target's FIELD differs from VALUE;
+// thaw lets it go on. Neither sends the frozen windows a message.
+void freeze(const Request& request, const Deadline& deadline) {
+  const Target target = request.arguments.empty()
+                            ? waitForTarget(request, deadline, false)
+                            : waitForChange(request, deadline, toUtf8(request.arguments[0]),
+                                            toUtf8(request.arguments[1]));
+  forEachThreadOf(target.top, ::SuspendThread);
+}
+
+void thaw(const Request& request, const Deadline& deadline) {
+  forEachThreadOf(waitForTarget(request, deadline, false).top, ::ResumeThread);
+}
+
 struct Command {
   const wchar_t* name;
   std::size_t minimumArguments;
@@ -311,6 +368,7 @@ constexpr Command kCommands[] = {
     {L"wait-window", 0, 0, waitWindow},
     {L"wait-gone", 0, 0, waitGone},
     {L"wait", 2, 2, waitField},
+    {L"wait-not", 2, 2, waitFieldChanged},
     {L"read", 0, 1, read},
     {L"list", 0, 0, listControls},
     {L"click", 0, 0, click},
@@ -329,6 +387,8 @@ constexpr Command kCommands[] = {
     {L"wait-event", 1, 1, waitEvent},
     {L"signal", 1, 1, signal},
     {L"time-window", 0, 0, timeWindow},
+    {L"freeze", 0, 2, freeze},
+    {L"thaw", 0, 0, thaw},
 };
 
 }  // namespace
@@ -349,14 +409,15 @@ void runCommand(const Request& request) {
 const char* commandSummary() {
   return "commands (selectors: --caption T --caption-has T --class C; --name N --ctl-class C\n"
          "  --index I --text T --id I; --timeout MS, default 30000):\n"
-         "  windows | wait-window | wait-gone | wait FIELD VALUE | read [FIELD] | list\n"
+         "  windows | wait-window | wait-gone | wait FIELD VALUE | wait-not FIELD VALUE\n"
+         "  read [FIELD] | list\n"
          "  click [--mouse] | click-at X Y | click-icon ITEM | set-text TEXT | type TEXT | keys "
          "KEY... | select "
          "ITEM\n"
          "  check on|off [ITEM] | scroll DIRECTION [COUNT] [--mouse] | close\n"
          "  post MESSAGE WPARAM LPARAM --class CLASS [--caption T | --caption-has T]\n"
          "  msgbox BUTTON | browse ok PATH | browse cancel | wait-event NAME | signal NAME\n"
-         "  time-window [--close | --terminate] -- PROGRAM [ARG...]\n"
+         "  time-window [--close | --terminate] -- PROGRAM [ARG...] | freeze [FIELD VALUE] | thaw\n"
          "exit codes: 0 done, 1 failed, 2 usage, 3 timed out\n";
 }
 

@@ -167,6 +167,14 @@ bool hasFocus(HWND control) {
   return ::GetGUIThreadInfo(thread, &info) && info.hwndFocus == control;
 }
 
+// "selection START END": the selected characters (START = END: the caret).
+// The positions come in the result, as pointers do not cross processes; a
+// position beyond 65535 reads 65535.
+void addSelection(FieldList& fields, HWND edit) {
+  const auto both = static_cast<DWORD>(sendTo(edit, EM_GETSEL, 0, 0));
+  fields.add("selection", std::to_string(LOWORD(both)) + " " + std::to_string(HIWORD(both)));
+}
+
 }  // namespace
 
 ControlKind kindOf(HWND control) {
@@ -217,6 +225,7 @@ std::vector<Field> readControl(HWND control, const std::string& only) {
     case ControlKind::kEdit:
       fields.add("first-line",
                  static_cast<long long>(sendTo(control, EM_GETFIRSTVISIBLELINE, 0, 0)));
+      addSelection(fields, control);
       break;
     case ControlKind::kListBox:
       addListBox(fields, control);
