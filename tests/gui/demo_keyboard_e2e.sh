@@ -3,7 +3,8 @@
 # chooser, Escape on a page (its confirmation answered No), the license read
 # to its end with PageDown and accepted with Tab and Space, the Samples
 # component added through the tree's context menu, Enter for every Next,
-# Install and Finish. Then the uninstall entry's command removes it all.
+# Install and Finish, which opens the readme. Then the uninstall entry's
+# command removes it all.
 #
 #   demo_keyboard_e2e.sh --wine-gui SCRIPT --prefix DIR --driver EXE
 #       --engine EXE --vek DLL --pack BRENNIC_PACK --probe LAUNCH_PROBE --work DIR
@@ -22,6 +23,9 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norla De
 page=(--caption-has "Setup von Norla Demo")
 
 wine() { gui_run "$@" 2>/dev/null | tr -d '\r'; }
+# The finished page opens the readme, a text file: a fresh Wine prefix has
+# the editor's file type but does not tie ".txt" to it, as Windows does.
+wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null
 uninstall_command() {
   wine reg query "$uninstall_key" /v UninstallString /reg:32 |
     sed -n 's/^ *UninstallString *REG_[A-Z_]* *//p'
@@ -69,6 +73,8 @@ case_german_by_keys() {
 
   on license LicenseText || return
   expect_eq "$(ui read focused "${page[@]}" --name LicenseText)" 1 "focus on the license"
+  expect_eq "$(ui read selection "${page[@]}" --name LicenseText)" "0 0" \
+    "selection of the license when it got the focus"
   keys PageDown PageDown PageDown PageDown PageDown PageDown
   ui wait enabled 1 "${page[@]}" --name AgreeCheck >/dev/null ||
     fail "the agreement box stayed closed after paging to the end"
@@ -83,12 +89,14 @@ case_german_by_keys() {
   # Down twice reaches Samples; the context-menu key opens the menu, Down
   # highlights its first item, which installs it.
   on components ComponentTree || return
+  ui read item "${page[@]}" --name ComponentTree | grep -q ' Beispiele$' ||
+    fail "the components are not in German: $(ui read item "${page[@]}" --name ComponentTree)"
   keys Down Down Apps
   ui wait-window --class "#32768" --timeout 10000 >/dev/null || fail "no popup menu"
   ui keys Down Enter >/dev/null || fail "cannot pick the first menu item"
   ui wait-gone --class "#32768" --timeout 10000 >/dev/null || fail "the popup menu stayed"
-  ui wait text "841 bytes" "${page[@]}" --name RequiredText >/dev/null ||
-    fail "Samples was not added: $(ui read text "${page[@]}" --name RequiredText)"
+  ui wait text "656,201 Bytes" "${page[@]}" --name RequiredText >/dev/null ||
+    fail "Beispiele was not added: $(ui read text "${page[@]}" --name RequiredText)"
   gui_screenshot components-by-keys "${page[@]}"
   keys Enter
 
@@ -99,6 +107,11 @@ case_german_by_keys() {
   keys Enter
   gui_wait_exit "$engine_pid"
   expect_eq "$exit_code" 0 "exit code of the install"
+  # The readme box was checked: Setup opened the installed readme.
+  local readme=(--caption-has readme)
+  ui wait-window "${readme[@]}" >/dev/null || fail "the readme did not open: $(ui windows)"
+  ui close "${readme[@]}" >/dev/null && ui wait-gone "${readme[@]}" >/dev/null ||
+    fail "the readme's window did not close"
 
   local file
   for file in norla.txt readme.txt help/manual.txt samples/first.txt samples/second.txt; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The demo's wizard pages (tools/demo/dialogs) shown one by one through the
-# dialog view at 96 and 144 DPI: each page must load, show its navigation
+# dialog view at 96, 144 and 192 DPI: each page must load, show its navigation
 # buttons where a wizard has them, and grow with the DPI. The screenshots
 # are the pictures docs/demo.md is made from.
 #
@@ -46,11 +46,14 @@ show_page() {
 
 case_pages_at_96_dpi() { for page in "${pages[@]}"; do show_page "$page" 96; done; }
 
-case_pages_at_144_dpi() {
-  gui_dpi 144
-  for page in "${pages[@]}"; do show_page "$page" 144; done
+# pages_at DPI: every page at DPI, then back to 96.
+pages_at() {
+  gui_dpi "$1"
+  for page in "${pages[@]}"; do show_page "$page" "$1"; done
   gui_dpi 96
 }
+case_pages_at_144_dpi() { pages_at 144; }
+case_pages_at_192_dpi() { pages_at 192; }
 
 # The license page: the agreement waits for the reader, Next for the
 # agreement.
@@ -65,4 +68,4 @@ case_license_rules() {
   gui_wait_exit "$viewer_pid" 60
 }
 
-run_cases pages_at_96_dpi pages_at_144_dpi license_rules
+run_cases pages_at_96_dpi pages_at_144_dpi pages_at_192_dpi license_rules

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Packs the demo setup into OUT/package: the translation tables from
 # demo.trs, the script with its install lines (the installer package is
-# authored from them), the wizard pages and a splash picture.
-#   pack.sh OUT BRENNIC_PACK ENGINE VEK
+# authored from them), the wizard pages and a splash picture. The product's
+# atlas (product/atlas, ATLAS_SHEETS sheets of ATLAS_SHEET_BYTES, as the
+# script's component sizes count them) is made here: it is data enough to
+# keep the installer busy for a few seconds, so that its progress shows.
+#   pack.sh OUT BRENNIC_PACK ENGINE VEK [--no-language-prompt]
+# --no-language-prompt: the setup starts in English without asking (for the
+# benchmark, whose first page is then the welcome page).
 set -eu
-out=$1 pack=$2 engine=$3 vek=$4
+out=$1 pack=$2 engine=$3 vek=$4 prompt=${5:-}
 demo=$(cd "$(dirname "$0")" && pwd)
+ATLAS_SHEETS=320 ATLAS_SHEET_BYTES=2048
 mkdir -p "$out"
 convert -size 400x240 gradient:'#1d4e89-#7fb3d5' -gravity center -pointsize 28 -fill white \
   -annotate 0 'Norla Demo' BMP3:"$out/splash.bmp" 2>/dev/null || true
@@ -15,5 +21,18 @@ splash=()
 rm -rf "$out/resources" && cp -r "$demo/resources" "$out/resources"
 iconv -f UTF-8 -t CP1252 "$demo/demo.trs" >"$out/demo.trs"
 "$pack" translations "$out/demo.trs" "$out/resources"
-(cd "$demo" && "$pack" package demo.src --engine "$engine" --out "$out/package" \
+source=$out/source
+rm -rf "$source" && mkdir -p "$source"
+cp -r "$demo/demo.src" "$demo/dialogs" "$demo/product" "$source/"
+case "$prompt" in
+  --no-language-prompt) sed -i 's/^language-prompt = TRUE$/language-prompt = FALSE/' "$source/demo.src" ;;
+  "") ;;
+  *) echo "pack.sh: unknown option $prompt" >&2; exit 2 ;;
+esac
+mkdir -p "$source/product/atlas"
+for sheet in $(seq -w 1 "$ATLAS_SHEETS"); do
+  yes "Norla Demo atlas, sheet $sheet: a map of nowhere in particular." |
+    head -c "$ATLAS_SHEET_BYTES" >"$source/product/atlas/sheet-$sheet.txt"
+done
+(cd "$source" && "$pack" package demo.src --engine "$engine" --out "$out/package" \
   --res-folder "$out/resources" --vek "$vek" --dialogs dialogs --authored-msi cabinet "${splash[@]}")

@@ -4,7 +4,7 @@
 #   - no DISPLAY: the wizard runs on a virtual screen (Xvfb) and this script
 #     drives it through every page with the UI driver, taking a screenshot of
 #     each; DEMO_LANGUAGE (English, German or French; default English) is the
-#     language it chooses;
+#     language it chooses, DEMO_DPI (default 96) the screen's DPI;
 #   - DISPLAY set: the wizard shows on that display and waits for you;
 #   - --silent: setup.exe /s installs with the defaults, showing nothing.
 # Then it checks the installed product, and runs the cached engine the way
@@ -32,6 +32,12 @@ for needed in "$pack" "$engine" "$vek" "$probe" "$driver"; do
   [ -f "$needed" ] || { echo "missing $needed: build the native and win64 presets first" >&2; exit 1; }
 done
 language=${DEMO_LANGUAGE:-English}
+dpi=${DEMO_DPI:-96}
+case "$dpi" in
+  96) suffix="" ;;
+  [1-9][0-9] | [1-9][0-9][0-9]) suffix=".${dpi}dpi" ;;
+  *) echo "DEMO_DPI is a number of dots per inch, not $dpi" >&2; exit 2 ;;
+esac
 case "$language" in
   English) caption="Norla Demo Setup" ;;
   German) caption="Setup von Norla Demo" ;;
@@ -60,12 +66,18 @@ if [ -n "${DISPLAY:-}" ] && [ "$silent" -eq 0 ]; then
   }
 else
   wine_gui=$root/tools/dev/wine-gui.sh
-  "$wine_gui" "$prefix" --start-session >/dev/null
-  trap '"$wine_gui" "$prefix" --stop-session >/dev/null 2>&1' EXIT
+  # Room for the wizard at 192 DPI (990 x 720 pixels inside its frame).
+  "$wine_gui" "$prefix" --start-session --size 1280x1024 >/dev/null
+  trap '"$wine_gui" "$prefix" --stop-session >/dev/null 2>&1 || true' EXIT
+  "$wine_gui" "$prefix" --dpi "$dpi"
   wine() { "$wine_gui" "$prefix" "$@" 2>/dev/null | tr -d '\r'; }
 fi
 drive_c=$prefix/drive_c
 title="Norla Demo"
+# Windows opens text files with its editor; a fresh Wine prefix has the
+# editor's file type but does not tie ".txt" to it. The finished page's
+# readme needs that tie.
+wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
 
 # reg_value KEY NAME: a string value in the engine's (32-bit) registry view.
@@ -122,7 +134,7 @@ else
   echo "== driving the wizard in $language on a virtual screen"
   source tests/gui/gui_lib.sh --wine-gui "$wine_gui" --prefix "$prefix" --driver "$driver" \
     --work "$out/wizard"
-  trap 'gui_cleanup; "$wine_gui" "$prefix" --stop-session >/dev/null 2>&1' EXIT
+  trap 'gui_cleanup; "$wine_gui" "$prefix" --stop-session >/dev/null 2>&1 || true' EXIT
   source tools/dev/demo_drive.sh
   drive_wizard
 fi
@@ -132,7 +144,7 @@ echo "setup.exe ended with exit code $exit_code"
 location=$(reg_value "$uninstall_key" InstallLocation)
 installed=$(linuxpath "$location")
 menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Norla\ Demo
-product_files=(norla.txt readme.txt help/manual.txt)
+product_files=(norla.txt readme.txt help/manual.txt atlas/sheet-001.txt atlas/sheet-320.txt)
 echo "== installed in $location ($installed)"
 for file in "${product_files[@]}"; do check "$file is there" test -f "$installed/$file"; done
 check "the samples, not chosen, are not there" test ! -e "$installed/samples"

@@ -117,7 +117,7 @@ object ProgressPage: TPoolTemplate
     Top = 112
     Width = 463
     Height = 18
-    Tag = 100
+    Tag = 1
   end
   object ButtonLine: TBevel
     Left = 0
