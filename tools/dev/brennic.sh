@@ -78,6 +78,8 @@ case "${1:-}" in
     bash bench/installer_handoff.sh build/win64 build/native
     echo "== start-up to the first wizard page, 10 dialogs (Wine)"
     bash bench/dialog_start.sh build/win64 build/native
+    echo "== the demo setup: to its first page and to the end of its silent install (Wine)"
+    bash bench/demo_setup.sh build/win64 build/native
     ;;
   *)
     echo "usage: $0 demo|test|size|bench" >&2
