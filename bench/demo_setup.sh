@@ -70,7 +70,7 @@ window_run() { shown_ms --class BrennicReferenceWindow --close -- "$reference"; 
 
 product="{7D1E2F30-4A5B-4C6D-8E9F-0A1B2C3D4E5F}"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norla Demo'
-installed_file="$prefix/drive_c/Program Files/Norla Demo/atlas/sheet-320.txt"
+installed_file="$prefix/drive_c/Program Files/Norla Demo/atlas/sheet-960.txt"
 # engine_remove: the engine's uninstall entry, as Programs and Features runs it.
 engine_remove() {
   local command program arguments

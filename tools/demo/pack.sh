@@ -11,7 +11,7 @@
 set -eu
 out=$1 pack=$2 engine=$3 vek=$4 prompt=${5:-}
 demo=$(cd "$(dirname "$0")" && pwd)
-ATLAS_SHEETS=320 ATLAS_SHEET_BYTES=2048
+ATLAS_SHEETS=960 ATLAS_SHEET_BYTES=1024
 mkdir -p "$out"
 convert -size 400x240 gradient:'#1d4e89-#7fb3d5' -gravity center -pointsize 28 -fill white \
   -annotate 0 'Norla Demo' BMP3:"$out/splash.bmp" 2>/dev/null || true
