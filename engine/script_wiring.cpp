@@ -24,7 +24,6 @@
 #include "media/extract_command.h"
 #include "platform/file_contents.h"
 #include "platform/file_system.h"
-#include "platform/registry_text.h"
 #include "platform/security.h"
 #include "script/commands/variable_commands.h"
 #include "script/compiled_script.h"
@@ -37,6 +36,7 @@
 #include "script/run_context.h"
 #include "script/text_lines.h"
 #include "script/variable_manager.h"
+#include "system/default_view_registry_win32.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
 #include "ui/dialog_commands.h"
@@ -75,10 +75,10 @@ PredefinedValues predefinedValues(const CompiledScript& script, const StartupVal
   predefined.installerDatabasePath = values.installerDatabasePath;
   predefined.commandLine = values.commandLine;
   predefined.administrator = platform::isAdministratorsMember();
-  predefined.registeredOwner =
-      platform::readRegistryText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOwner");
-  predefined.registeredOrganization =
-      platform::readRegistryText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOrganization");
+  predefined.registeredOwner = readDefaultViewText(HKEY_LOCAL_MACHINE, kWindowsVersionKey,
+                                                   "RegisteredOwner", "RegisteredOwner");
+  predefined.registeredOrganization = readDefaultViewText(
+      HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOrganization", "RegisteredOrganization");
   const std::int64_t now = host.now();
   predefined.dateText = host.dateText(now);
   predefined.timeText = host.timeText(now);

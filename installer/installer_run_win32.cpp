@@ -20,6 +20,7 @@
 #include "script/run_context.h"
 #include "script/text_case.h"
 #include "script/variable_manager.h"
+#include "system/system_view.h"
 
 namespace brennic {
 namespace {
@@ -61,8 +62,11 @@ std::string shortFolder(const std::string& folder, bool& needsQuotes) {
 
 void removeStaleTemporaryPackages(const std::string& productCode) {
   HKEY opened = nullptr;
-  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kTempPackagesKey, 0, KEY_READ | KEY_WRITE, &opened) !=
-      ERROR_SUCCESS) {
+  // The worker reads no command's view: the key is the engine's own query,
+  // in its default view.
+  const REGSAM view = defaultRegistryViewFlag(currentViewPlatform());
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kTempPackagesKey, 0, KEY_READ | KEY_WRITE | view,
+                      &opened) != ERROR_SUCCESS) {
     return;
   }
   const platform::ScopedRegistryKey key(opened);

@@ -9,11 +9,11 @@
 #include "installer/msi_binding.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
-#include "platform/registry_text.h"
 #include "platform/scoped_handle.h"
 #include "platform/security.h"
 #include "script/path_text.h"
 #include "script/text_case.h"
+#include "system/default_view_registry_win32.h"
 #include "system/system_view.h"
 
 namespace brennic {
@@ -35,8 +35,8 @@ std::string parentFolder(std::string_view path) {
 bool Win32InstanceSystem::isAdministrator() const { return platform::isAdministratorsMember(); }
 
 std::string Win32InstanceSystem::programFilesFolder() const {
-  return platform::readRegistryText(
-      HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
+  return readDefaultViewText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion",
+                             "ProgramFilesDir", "ProgramFilesDir (x86)");
 }
 
 std::string Win32InstanceSystem::documentsParentFolder() const {
