@@ -92,6 +92,8 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   settings.engineFolder = values.engineFolder;
   settings.engineFileName = filePart(values.engineFile);
   settings.dataFolder = values.dataFolder;
+  const EngineLocation engine = engineLocationOf(values.engineFile);
+  settings.patchFile = engine.folder + engine.stem + ".msp";
   settings.buildMode = sections.buildMode;
   settings.loadOldData = script.substituteCompilerVariables("#LOADOLDDATA#") == "TRUE";
   return settings;
@@ -200,6 +202,9 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   services.refreshInstanceCache = [this, &run] { parts_->cache.refreshAtScriptEnd(run); };
   // The bootstrap may take the identity from the cache, so the entry to
   // clear is named after the product code it settled on.
+  services.preparePatchAndMaintenance = [&instance, &variables] {
+    instance.preparePatch(variables);
+  };
   services.clearResumeEntries = [&instance] {
     clearResumeEntries(instance.identity().productCode);
   };
@@ -222,8 +227,11 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   languageSystem.translationFiles = [](const std::string& folder) {
     return platform::fileNamesMatching(folder, std::string(kTranslationTextFilePrefix) + "*");
   };
+  // A patch setup speaks the language of the instance it patches.
   languageSystem.savedLanguage = [&instance, &variables, engineFile = values.engineFile] {
-    return savedInstanceLanguage(instance.instanceCacheFolderForReading(variables), engineFile);
+    const std::string& patched = instance.patchedInstanceFolder();
+    return savedInstanceLanguage(
+        patched.empty() ? instance.instanceCacheFolderForReading(variables) : patched, engineFile);
   };
   languageSystem.prompt = &parts_->languagePrompt;
   services.chooseLanguage = [&variables, settings = languageChoiceSettings(script, values),

@@ -57,6 +57,15 @@ std::string Win32InstanceSystem::registeredCacheFolder(std::string_view productC
   return {};
 }
 
+std::string Win32InstanceSystem::uninstallString(bool allUsers, std::string_view title) const {
+  // The entry lives in the view the registration writes it to.
+  const platform::RegistryReadResult read = platform::readRegistryValue(
+      allUsers ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
+      "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + std::string(title),
+      "UninstallString", defaultRegistryViewFlag(currentViewPlatform()));
+  return read.status == platform::RegistryReadStatus::kValue ? read.text : std::string();
+}
+
 std::string Win32InstanceSystem::applicationDataFolder(bool allUsers) const {
   std::string folder;
   if (allUsers) folder = shellFolder(CSIDL_COMMON_APPDATA);
