@@ -258,8 +258,14 @@ void TMSIThread::prepare() {
         writePendingProperties(request_.packagePath, withoutSecrets(), request_.identity);
   }
   show("Windows Installer", kPreparationDone);
-  adaptPlatform(request_.packagePath, request_.sixtyFourBitMode);
-  markNoElevationNeeded(request_.packagePath);
+  // A patch's summary names the products it applies to, not a platform, and
+  // its word count its own installer needs: Windows refuses to open a patch
+  // as a database, so these edits never reach one there, and they must not
+  // where a lenient installer would let them.
+  if (!request_.patch) {
+    adaptPlatform(request_.packagePath, request_.sixtyFourBitMode);
+    markNoElevationNeeded(request_.packagePath);
+  }
   productState_ = msi::QueryProductState(request_.productCode.c_str());
 }
 

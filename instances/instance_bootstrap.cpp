@@ -205,7 +205,10 @@ std::string InstanceBootstrap::folderForReading(const TVariableManager& variable
 
 std::string InstanceBootstrap::installedInstanceFolderName(
     const TVariableManager& variables) const {
-  const std::string title = GetVariable(variables, "TITLE");
+  std::string title = GetVariable(variables, "TITLE");
+  // The bootstrap runs before TITLE is set; the entry then bears the
+  // instance's own title.
+  if (title.empty()) title = identity_.title;
   for (const bool allUsers : {false, true}) {
     const std::string folder = uninstallerFolder(system_.uninstallString(allUsers, title));
     if (!folder.empty()) return std::string(filePart(withoutTrailingBackslash(folder)));

@@ -432,6 +432,21 @@ TEST_F(InstanceBootstrapTest, BuildModeThreeLinksTheRegisteredUninstaller) {
             std::string("C:\\ProgramData\\") + kOtherRevision + "\\");
 }
 
+// A maintenance run in build mode 3 reads the instance its uninstall entry
+// names, found before TITLE is set by the instance's own title.
+TEST_F(InstanceBootstrapTest, BuildModeThreeMaintenanceReadsTheRegisteredInstance) {
+  buildMode = 3;
+  system.state = kProductStateInstalled;
+  system.packageCode = kRevision;
+  system.uninstallStrings = {{{true, "Norla"},
+                              std::string("\"C:\\ProgramData\\") + kOtherRevision +
+                                  "\\setup.exe\" REMOVE=TRUE MODIFY=FALSE"}};
+  bootstrap().run(variables);
+  EXPECT_EQ(get("MAINTENANCE"), "TRUE");
+  EXPECT_EQ(calls, (std::vector<std::string>{std::string("maint C:\\ProgramData\\") +
+                                             kOtherRevision + "\\"}));
+}
+
 TEST(BracedGuid, AcceptsOnlyTheBracedForm) {
   EXPECT_TRUE(isBracedGuid(kProduct));
   EXPECT_TRUE(isBracedGuid("{7b4d1e6f-2c3a-4d8e-af9b-1a2b3c4d5e6f}"));

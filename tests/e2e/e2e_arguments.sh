@@ -1,6 +1,6 @@
 # Sourced by the end-to-end drivers: reads the options CTest passes them
 #   --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL --probe EXE
-#   --pack BRENNIC_PACK --work DIR [--fixture EXE]
+#   --pack BRENNIC_PACK --work DIR [--fixture EXE] [--maker EXE]
 # into the variables of the same names, and sets $here to the drivers' folder.
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -12,6 +12,7 @@ while [ $# -gt 0 ]; do
     --fixture) fixture=$2 ;;
     --pack) pack=$2 ;;
     --work) work=$2 ;;
+    --maker) maker=$2 ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
   shift 2

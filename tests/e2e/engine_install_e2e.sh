@@ -172,14 +172,14 @@ expect_eq "$(product_state)" "state -1" "product state"
 echo "SKIP [cancel during the installer run]: Wine's msi.dll ignores the cancel its" \
   "message handler answers; apply_changes_e2e covers a cancel while the run prepares"
 
-# msitools cannot write a patch package (no patch or transform authoring in
-# wixl or msibuild); the run finds no setup.msp beside the package.
+# The run finds no setup.msp beside the package; e2e_patch_setup applies a
+# real one.
 current="patch package missing"
 setup "$out" MODE=patch
 expect_eq "$exit_code" 0 "exit code"
 expect_eq "$(field "$report" RESULT)" ERROR "result ($report)"
 [ -n "$(field "$report" LASTERROR)" ] || fail "LASTERROR empty"
-echo "SKIP [patch]: no patch package: msitools 0.101 cannot write one"
+echo "SKIP [patch]: a patch is applied in e2e_patch_setup (label maintenance)"
 
 echo "SKIP [1618 retry]: Wine's msi.dll never returns 1618 (it does not look at the" \
   "_MSIExecute mutex); installer_run_win32_test covers the retry with a replaced installer call"
