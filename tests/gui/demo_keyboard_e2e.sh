@@ -17,7 +17,9 @@ bash "$here/../../tools/demo/pack.sh" "$package" "$pack" "$engine" "$vek" >"$wor
   { echo "packing the demo failed: $(cat "$work/pack.log")"; exit 1; }
 
 drive_c=$prefix/drive_c
-installed="$drive_c/Program Files/Norla Demo"
+# The engine is a 32-bit program: its default target is the program files
+# folder of 32-bit programs.
+installed="$drive_c/Program Files (x86)/Norla Demo"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norla Demo'
 page=(--caption-has "Setup von Norla Demo")
 
