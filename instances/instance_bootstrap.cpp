@@ -211,7 +211,10 @@ std::string InstanceBootstrap::installedInstanceFolderName(
   if (title.empty()) title = identity_.title;
   for (const bool allUsers : {false, true}) {
     const std::string folder = uninstallerFolder(system_.uninstallString(allUsers, title));
-    if (!folder.empty()) return std::string(filePart(withoutTrailingBackslash(folder)));
+    if (folder.empty()) continue;
+    const std::string name(filePart(withoutTrailingBackslash(folder)));
+    // A name that is not a single folder never leads outside the cache roots.
+    return name == "." || name == ".." ? std::string() : name;
   }
   return {};
 }
@@ -219,8 +222,7 @@ std::string InstanceBootstrap::installedInstanceFolderName(
 void InstanceBootstrap::preparePatch(TVariableManager& variables) {
   if (settings_.patchFile.empty() || !system_.fileExists(settings_.patchFile)) return;
   const std::string folderName = installedInstanceFolderName(variables);
-  // A name that is not a single folder never leads outside the cache roots.
-  if (folderName.empty() || folderName == "." || folderName == "..") return;
+  if (folderName.empty()) return;
   patchedInstanceFolder_ = folderForReading(variables, folderName);
   if (hooks_.loadMaintenanceData) hooks_.loadMaintenanceData(patchedInstanceFolder_);
 }

@@ -368,6 +368,7 @@ TEST_F(InstanceBootstrapTest, PatchSetupLoadsTheInstanceTheUninstallEntryNames) 
        "E:\\Cache\\" + old + "\\", "E:\\Cache\\" + old + "\\"},
       {"no entry", true, "", "", "", ""},
       {"an entry naming no folder", true, "", "\"setup.exe\"", "", ""},
+      {"an entry naming a parent folder", true, "", "\"C:\\ProgramData\\..\\setup.exe\"", "", ""},
       {"no patch beside the engine", false, "", entry("C:\\ProgramData\\" + old + "\\"), "", ""},
   };
   for (const Case& c : cases) {
