@@ -11,8 +11,10 @@
 # tests/e2e/msi_probe.exe; NATIVE_BUILD holds tools/pack/brennic-pack. Each
 # side installs RUNS times (default 5, interleaved so both meet the same
 # load) after one warm-up run each; the product is removed after every
-# install, untimed. Figures are medians of the wall-clock time of the whole
-# program run. Two more programs are timed alongside, to tell where the time
+# install, untimed. Figures are medians and minimums of the wall-clock time
+# of the whole program run: on a shared machine the fastest run of each side
+# is the one least disturbed by other work, so the ratios of minimums are the
+# ones to hold against the target there. Two more programs are timed alongside, to tell where the time
 # goes: the same setup without its Apply Changes line (the engine's start-up
 # and script) and a program that only loads msi.dll and asks for the
 # product's state (a process start under Wine). The whole-run ratio is
@@ -108,6 +110,7 @@ timed() {
   echo $(((end - start) / 1000000))
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+minimum() { printf '%s\n' "$@" | sort -n | head -n 1; }
 
 echo "== warm-up"
 for side in engine msiexec startup process; do timed "$side" >/dev/null; done
@@ -123,13 +126,20 @@ for run in $(seq 1 "$runs"); do
   echo "run $run: engine ${engine_times[-1]} ms, msiexec ${msiexec_times[-1]} ms," \
     "engine start-up ${startup_times[-1]} ms, process start ${process_times[-1]} ms"
 done
-engine_ms=$(median "${engine_times[@]}")
-msiexec_ms=$(median "${msiexec_times[@]}")
-startup_ms=$(median "${startup_times[@]}")
-process_ms=$(median "${process_times[@]}")
-echo "median: engine $engine_ms ms, msiexec /i $msiexec_ms ms," \
-  "engine start-up $startup_ms ms, process start $process_ms ms"
-awk -v e="$engine_ms" -v m="$msiexec_ms" -v s="$startup_ms" -v p="$process_ms" 'BEGIN {
-  printf "whole-run ratio engine/msiexec: %.2f\n", e / m
-  printf "hand-off ratio Apply Changes/installation: %.2f (target at most 1.10)\n", (e - s) / (m - p)
-}'
+# ratios STATISTIC: the four sides' figures under one statistic and the two
+# ratios they give.
+ratios() {
+  local e m s p
+  e=$("$1" "${engine_times[@]}")
+  m=$("$1" "${msiexec_times[@]}")
+  s=$("$1" "${startup_times[@]}")
+  p=$("$1" "${process_times[@]}")
+  echo "$1: engine $e ms, msiexec /i $m ms, engine start-up $s ms, process start $p ms"
+  awk -v e="$e" -v m="$m" -v s="$s" -v p="$p" -v what="$1" 'BEGIN {
+    printf "  %s whole-run ratio engine/msiexec: %.2f\n", what, e / m
+    printf "  %s hand-off ratio Apply Changes/installation: %.2f (target at most 1.10)\n", what,
+      (e - s) / (m - p)
+  }'
+}
+ratios median
+ratios minimum

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winioctl.h>
 
+#include "platform/empty_folder.h"
 #include "platform/file_contents.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -69,28 +70,7 @@ void Win32CacheSystem::deleteFile(const std::string& path) {
   platform::deleteFile(path);
 }
 
-void Win32CacheSystem::deleteTree(const std::string& folder) {
-  WIN32_FIND_DATAA found{};
-  const platform::ScopedFindHandle search(::FindFirstFileA((folder + "\\*").c_str(), &found));
-  if (search) {
-    do {
-      const std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string path = folder + "\\" + name;
-      // A folder link is removed itself, never followed.
-      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-          (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-        deleteTree(path);
-      } else if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        platform::removeFolder(path);
-      } else {
-        deleteFile(path);
-      }
-    } while (::FindNextFileA(search.get(), &found));
-  }
-  platform::setNormalAttributes(folder);
-  platform::removeFolder(folder);
-}
+void Win32CacheSystem::deleteTree(const std::string& folder) { platform::removeFolderTree(folder); }
 
 bool Win32CacheSystem::moveFolder(const std::string& from, const std::string& to) {
   return ::MoveFileExA(from.c_str(), to.c_str(), 0) != FALSE;

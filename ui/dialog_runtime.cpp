@@ -159,16 +159,6 @@ LoadedDialog& DialogRuntime::dialog(std::string_view key) {
   throw ScriptRuntimeError("No dialog was loaded for line " + std::string(key));
 }
 
-LoadedDialog* DialogRuntime::dialogOfWindow(WindowValue window) {
-  // A dialog whose windows are not made yet answers 0, so it is never asked
-  // to make them here.
-  if (window == 0) return nullptr;
-  for (auto& [key, loaded] : dialogs_) {
-    if (loaded->surface->window() == window) return loaded.get();
-  }
-  return nullptr;
-}
-
 TVariableManager& DialogRuntime::variables() { return run_.variables(); }
 
 ComponentLists& DialogRuntime::components() { return run_.state<ComponentLists>(); }

@@ -127,7 +127,6 @@ class DialogRuntime final : public ProgressDialogs {
   ProgressState& progressState();
   void raiseEventError();
   LoadedDialog* findDialog(std::string_view key);
-  LoadedDialog* dialogOfWindow(WindowValue window);
   TVariableManager& variables();
   ComponentLists& components();
   WizardWindowState& windowState();

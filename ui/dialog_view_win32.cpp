@@ -475,7 +475,12 @@ void View::click(ViewControl* button) {
       !::IsWindowEnabled(button->window())) {
     return;
   }
-  ::SendMessageW(button->window(), BM_CLICK, 0, 0);
+  // Enter and Escape press their button as the dialog manager does: a
+  // notification to its parent that leaves the focus where it was, so that
+  // after a cancel answered No the keys go on where the user left them.
+  HWND window = button->window();
+  ::SendMessageW(::GetParent(window), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(window), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(window));
 }
 
 // A label's mnemonic gives the focus to its FocusControl, or to the next

@@ -51,8 +51,11 @@ void EditBase::command(WORD code, HWND from) {
 
 std::optional<LRESULT> EditBase::message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    // Keys scroll too (PageDown, Ctrl+End, arrows) without a scroll
+    // message: a reader without a mouse must reach the end as well.
     case WM_VSCROLL:
-    case WM_MOUSEWHEEL: {
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN: {
       const LRESULT result = ordinaryHandling(window, message, wParam, lParam);
       if (watching_) view_.report({name(), kind(), ControlEventKind::kScrolled});
       return result;

@@ -111,7 +111,7 @@ object LicensePage: TPoolTemplate
     Lines.Strings = (
       'The license text is read from license.rtf when the page is shown.')
     ReadOnly = True
-    ScrollBars = ssBoth
+    ScrollBars = ssVertical
     Tag = 2
     TabOrder = 1
   end

@@ -143,7 +143,7 @@ object ReadyPage: TPoolTemplate
     Height = 25
     Caption = '< &Back'
     Tag = 2
-    TabOrder = 1
+    TabOrder = 2
   end
   object NextButton: TButton
     Left = 324
@@ -153,7 +153,7 @@ object ReadyPage: TPoolTemplate
     Caption = '&Install'
     Default = True
     Tag = 1
-    TabOrder = 2
+    TabOrder = 1
   end
   object CancelButton: TButton
     Left = 412
