@@ -30,7 +30,10 @@ runs=${3:-5}
 here=$(cd "$(dirname "$0")/.." && pwd)
 # What the installer end-to-end tests build their packages with.
 wine_run="$here/tools/dev/wine-run.sh"
-prefix="$win64/wineprefix"
+# A prefix of its own: the engine's installs leave their cache and uninstall
+# entry behind (msiexec /x removes only the product), which the tests'
+# prefix must not see.
+prefix="$win64/wineprefix-bench"
 pack="$native/tools/pack/brennic-pack"
 engine="$win64/engine/brennic.exe"
 vek="$win64/media/vek.lib"
