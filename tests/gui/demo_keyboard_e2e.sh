@@ -10,7 +10,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/gui_lib.sh" "$@"
 
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
+require_pack
 # The engine lower-cases paths given on its command line.
 package=$(echo "$work/demo" | tr '[:upper:]' '[:lower:]')
 bash "$here/../../tools/demo/pack.sh" "$package" "$pack" "$engine" "$vek" >"$work/pack.log" 2>&1 ||
