@@ -12,7 +12,7 @@
 #       --engine EXE --vek DLL --pack BRENNIC_PACK --fixture DFM --work DIR
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../gui/gui_lib.sh" "$@"
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
+require_pack
 mkdir -p "$work/dialogs" "$work/files" "$work/res"
 
 product="{E5F60718-5263-4E7F-8091-A2B3C4D5E6F7}"
