@@ -28,17 +28,25 @@ win64=$(cd "$1" && pwd)
 native=$(cd "$2" && pwd)
 runs=${3:-5}
 here=$(cd "$(dirname "$0")/.." && pwd)
+# What the installer end-to-end tests build their packages with.
 wine_run="$here/tools/dev/wine-run.sh"
-prefix="$win64/wineprefix"
-# Lower case: the engine lower-cases the paths its command line gives.
-work=$(mktemp -d /tmp/brennic-handoff-bench.XXXXXX | tr 'A-Z' 'a-z')
-trap 'rm -rf "$work"; "$wine_run" "$prefix" --stop-server >/dev/null 2>&1 || true' EXIT
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-wine() { "$wine_run" "$prefix" "$@" >/dev/null 2>&1; }
+# A prefix of its own: the engine's installs leave their cache and uninstall
+# entry behind (msiexec /x removes only the product), which the tests'
+# prefix must not see.
+prefix="$win64/wineprefix-bench"
+pack="$native/tools/pack/brennic-pack"
+engine="$win64/engine/brennic.exe"
+vek="$win64/media/vek.lib"
+made=$(mktemp -d /tmp/brennic-handoff-bench.XXXXXX)
+work=$made
+# The work folder is used lower-cased (the engine lower-cases the paths its
+# command line gives): the folder mktemp made may be another one.
+trap 'rm -rf "$made" "$work"; "$wine_run" "$prefix" --stop-server >/dev/null 2>&1 || true' EXIT
+source "$here/tests/e2e/installer_fixture.sh"
+quietly() { "$wine_run" "$prefix" "$@" >/dev/null 2>&1; }
 
 product="{2F4E6A8C-0B1D-4E3F-9A5B-7C9D1E3F5A7B}"
 target='C:\brennic-handoff-bench\'
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
 
 echo "== packing a 200-file product"
 mkdir -p "$work/files/sub"
@@ -63,23 +71,19 @@ Display Dialog | progress | SHOWN | FALSE |  |  | FALSE
 @header=1A Install Files | OFFLINE | files | \$TARGETDIR\$
 Apply Changes | progress | RESULT | TRUE | FALSE
 SOURCE
-mkdir -p "$work/dialogs"
-cp "$here/ui/testdata/welcome.dfm" "$work/dialogs/progress.dfm"
-cp "$here/ui/testdata/welcome.dfm.vekf" "$work/dialogs/progress.dfm.vekf"
+progress_dialog
 out="$work/setup"
-"$native/tools/pack/brennic-pack" package "$work/product.src" --engine "$win64/engine/brennic.exe" \
-  --vek "$win64/media/vek.lib" --out "$out" --dialogs "$work/dialogs" --authored-msi data >/dev/null
+pack_setup "$work/product.src" "$out" --vek "$vek" --dialogs "$work/dialogs" --authored-msi data
 
 sed '/Apply Changes/d' "$work/product.src" >"$work/startup.src"
-"$native/tools/pack/brennic-pack" package "$work/startup.src" --engine "$win64/engine/brennic.exe" \
-  --vek "$win64/media/vek.lib" --out "$work/startup" --dialogs "$work/dialogs" \
-  --authored-msi data >/dev/null
+pack_setup "$work/startup.src" "$work/startup" --vek "$vek" --dialogs "$work/dialogs" \
+  --authored-msi data
 
 # msiexec gets the package as the engine leaves it before its installer call
 # (the line's properties in the Property table, word count 8), untimed, and
 # the engine's command line.
 cp "$out/setup.msi" "$work/direct.msi"
-wine "$win64/tests/e2e/msi_probe.exe" edit "$(winpath "$work/direct.msi")" A1A=TRUE "P1A_1=$target"
+quietly "$win64/tests/e2e/msi_probe.exe" edit "$(winpath "$work/direct.msi")" A1A=TRUE "P1A_1=$target"
 data="$(winpath "$out/data")\\"
 msiexec_line=(/i "$(winpath "$work/direct.msi")" /qn ADDLOCAL=ALL 'ALLUSERS=""'
   ARPSYSTEMCOMPONENT=1 ARPNOREMOVE=1 ARPNOMODIFY=1 ARPNOREPAIR=1 "ARPINSTALLLOCATION=$target"
@@ -87,12 +91,12 @@ msiexec_line=(/i "$(winpath "$work/direct.msi")" /qn ADDLOCAL=ALL 'ALLUSERS=""'
 
 installed() { [ -f "$prefix/drive_c/brennic-handoff-bench/sub/file200.txt" ]; }
 # A product not installed makes msiexec fail: nothing to remove then.
-remove() { wine msiexec /x "$product" /qn || true; }
+remove() { quietly msiexec /x "$product" /qn || true; }
 remove
-engine_run() { wine "$(winpath "$out/setup.exe")" /s; }
-msiexec_run() { wine msiexec "${msiexec_line[@]}"; }
-startup_run() { wine "$(winpath "$work/startup/setup.exe")" /s; }
-process_run() { wine "$win64/tests/e2e/msi_probe.exe" state "$product" || true; }
+engine_run() { quietly "$(winpath "$out/setup.exe")" /s; }
+msiexec_run() { quietly msiexec "${msiexec_line[@]}"; }
+startup_run() { quietly "$(winpath "$work/startup/setup.exe")" /s; }
+process_run() { quietly "$win64/tests/e2e/msi_probe.exe" state "$product" || true; }
 # timed SIDE: milliseconds of one run of SIDE; an install is checked and
 # removed.
 timed() {

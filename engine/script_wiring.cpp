@@ -24,7 +24,6 @@
 #include "media/extract_command.h"
 #include "platform/file_contents.h"
 #include "platform/file_system.h"
-#include "platform/registry_text.h"
 #include "platform/security.h"
 #include "script/commands/variable_commands.h"
 #include "script/compiled_script.h"
@@ -37,6 +36,7 @@
 #include "script/run_context.h"
 #include "script/text_lines.h"
 #include "script/variable_manager.h"
+#include "system/default_view_registry_win32.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
 #include "ui/dialog_commands.h"
@@ -75,10 +75,10 @@ PredefinedValues predefinedValues(const CompiledScript& script, const StartupVal
   predefined.installerDatabasePath = values.installerDatabasePath;
   predefined.commandLine = values.commandLine;
   predefined.administrator = platform::isAdministratorsMember();
-  predefined.registeredOwner =
-      platform::readRegistryText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOwner");
-  predefined.registeredOrganization =
-      platform::readRegistryText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOrganization");
+  predefined.registeredOwner = readDefaultViewText(HKEY_LOCAL_MACHINE, kWindowsVersionKey,
+                                                   "RegisteredOwner", "RegisteredOwner");
+  predefined.registeredOrganization = readDefaultViewText(
+      HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOrganization", "RegisteredOrganization");
   const std::int64_t now = host.now();
   predefined.dateText = host.dateText(now);
   predefined.timeText = host.timeText(now);
@@ -92,6 +92,8 @@ BootstrapSettings bootstrapSettings(const CompiledScript& script, const StartupV
   settings.engineFolder = values.engineFolder;
   settings.engineFileName = filePart(values.engineFile);
   settings.dataFolder = values.dataFolder;
+  const EngineLocation engine = engineLocationOf(values.engineFile);
+  settings.patchFile = engine.folder + engine.stem + ".msp";
   settings.buildMode = sections.buildMode;
   settings.loadOldData = script.substituteCompilerVariables("#LOADOLDDATA#") == "TRUE";
   return settings;
@@ -200,6 +202,9 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   services.refreshInstanceCache = [this, &run] { parts_->cache.refreshAtScriptEnd(run); };
   // The bootstrap may take the identity from the cache, so the entry to
   // clear is named after the product code it settled on.
+  services.preparePatchAndMaintenance = [&instance, &variables] {
+    instance.preparePatch(variables);
+  };
   services.clearResumeEntries = [&instance] {
     clearResumeEntries(instance.identity().productCode);
   };
@@ -222,8 +227,11 @@ ScriptWiring::ScriptWiring(TraceLog& log, const CompiledScript& script, const St
   languageSystem.translationFiles = [](const std::string& folder) {
     return platform::fileNamesMatching(folder, std::string(kTranslationTextFilePrefix) + "*");
   };
+  // A patch setup speaks the language of the instance it patches.
   languageSystem.savedLanguage = [&instance, &variables, engineFile = values.engineFile] {
-    return savedInstanceLanguage(instance.instanceCacheFolderForReading(variables), engineFile);
+    const std::string& patched = instance.patchedInstanceFolder();
+    return savedInstanceLanguage(
+        patched.empty() ? instance.instanceCacheFolderForReading(variables) : patched, engineFile);
   };
   languageSystem.prompt = &parts_->languagePrompt;
   services.chooseLanguage = [&variables, settings = languageChoiceSettings(script, values),

@@ -128,9 +128,7 @@ TEST_F(ProductionWiring, UnsetHooksAreTheExpectedOnes) {
   for (const auto& [name, set] : hooks) {
     if (!set) unset.emplace_back(name);
   }
-  const std::vector<std::string> expected = {
-      "preparePatchAndMaintenance",
-  };
+  const std::vector<std::string> expected = {};
   EXPECT_EQ(unset, expected) << "set or unset a hook: change the expected list here";
   std::cout << "hooks left unset (" << unset.size() << "):" << joined(unset) << "\n";
 }

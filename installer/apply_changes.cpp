@@ -241,10 +241,15 @@ constexpr CommandEntry kCommands[] = {
 
 }  // namespace
 
-std::string uninstallerFolder(std::string_view uninstallString) {
+std::string uninstallerPath(std::string_view uninstallString) {
   std::string text(uninstallString);
   if (const std::size_t quote = text.find('"'); quote != std::string::npos) text.erase(quote, 1);
   if (const std::size_t quote = text.find('"'); quote != std::string::npos) text.erase(quote);
+  return text;
+}
+
+std::string uninstallerFolder(std::string_view uninstallString) {
+  const std::string text = uninstallerPath(uninstallString);
   const std::string_view folder = folderPart(text);
   return folder.empty() ? std::string() : withTrailingBackslash(folder);
 }

@@ -51,10 +51,10 @@ struct InstallerEnvironment {
 inline constexpr std::string_view kNoProgressDialogMessage =
     "A progress dialog must be displayed before changes are applied";
 
-// The folder of the engine registered as the product's uninstaller: the
-// UninstallString without its first double quote and everything from the
-// next one on, reduced to its folder with a trailing backslash; empty for an
-// empty text.
+// The engine registered as the product's uninstaller: the UninstallString
+// without its first double quote and everything from the next one on.
+std::string uninstallerPath(std::string_view uninstallString);
+// Its folder with a trailing backslash; empty for an empty text.
 std::string uninstallerFolder(std::string_view uninstallString);
 
 std::span<const CommandEntry> applyCommands();

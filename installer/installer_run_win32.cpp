@@ -20,6 +20,7 @@
 #include "script/run_context.h"
 #include "script/text_case.h"
 #include "script/variable_manager.h"
+#include "system/system_view.h"
 
 namespace brennic {
 namespace {
@@ -61,8 +62,11 @@ std::string shortFolder(const std::string& folder, bool& needsQuotes) {
 
 void removeStaleTemporaryPackages(const std::string& productCode) {
   HKEY opened = nullptr;
-  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kTempPackagesKey, 0, KEY_READ | KEY_WRITE, &opened) !=
-      ERROR_SUCCESS) {
+  // The worker reads no command's view: the key is the engine's own query,
+  // in its default view.
+  const REGSAM view = defaultRegistryViewFlag(currentViewPlatform());
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kTempPackagesKey, 0, KEY_READ | KEY_WRITE | view,
+                      &opened) != ERROR_SUCCESS) {
     return;
   }
   const platform::ScopedRegistryKey key(opened);
@@ -254,8 +258,14 @@ void TMSIThread::prepare() {
         writePendingProperties(request_.packagePath, withoutSecrets(), request_.identity);
   }
   show("Windows Installer", kPreparationDone);
-  adaptPlatform(request_.packagePath, request_.sixtyFourBitMode);
-  markNoElevationNeeded(request_.packagePath);
+  // A patch's summary names the products it applies to, not a platform, and
+  // its word count its own installer needs: Windows refuses to open a patch
+  // as a database, so these edits never reach one there, and they must not
+  // where a lenient installer would let them.
+  if (!request_.patch) {
+    adaptPlatform(request_.packagePath, request_.sixtyFourBitMode);
+    markNoElevationNeeded(request_.packagePath);
+  }
   productState_ = msi::QueryProductState(request_.productCode.c_str());
 }
 

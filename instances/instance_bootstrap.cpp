@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "installer/apply_changes.h"
 #include "script/interpreter.h"
 #include "script/path_text.h"
 #include "script/text_case.h"
@@ -11,6 +12,10 @@
 namespace brennic {
 
 namespace {
+
+// Build mode 3 takes its media, links and cached data from the installed
+// instance.
+constexpr int kBuildModeInstalledMedia = 3;
 
 bool isHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -47,6 +52,7 @@ InstanceBootstrap::InstanceBootstrap(const InstanceSystem& system, BootstrapSett
 void InstanceBootstrap::invalidateCacheRoot() {
   roots_[0].valid = false;
   roots_[1].valid = false;
+  installedLink_.valid = false;
 }
 
 std::string InstanceBootstrap::cacheRoot(const TVariableManager& variables, bool allUsers) {
@@ -54,22 +60,26 @@ std::string InstanceBootstrap::cacheRoot(const TVariableManager& variables, bool
   RootCache& cache = roots_[allUsers ? 1 : 0];
   if (cache.valid && cache.overrideValue == overrideValue) return cache.root;
 
+  std::string root = findCacheRoot(overrideValue, allUsers, identity_.revisionCode);
+  cache = RootCache{true, std::move(overrideValue), root};
+  return root;
+}
+
+std::string InstanceBootstrap::findCacheRoot(const std::string& overrideValue, bool allUsers,
+                                             std::string_view folderName) const {
   std::string root = overrideValue;
-  // The registered folder is accepted only when it is this revision's own
+  // The registered folder is accepted only when it is the instance's own
   // folder; codes that are not GUIDs never reach the registry path.
   if (root.empty() && isBracedGuid(identity_.productCode)) {
     const std::string registered =
         withoutTrailingBackslash(system_.registeredCacheFolder(identity_.productCode));
     const std::string_view parent = folderPart(registered);
-    if (!parent.empty() && equalsIgnoringAsciiCase(filePart(registered), identity_.revisionCode)) {
+    if (!parent.empty() && equalsIgnoringAsciiCase(filePart(registered), folderName)) {
       root = parent;
     }
   }
   if (root.empty()) root = system_.applicationDataFolder(allUsers);
-  root = withTrailingBackslash(root);
-
-  cache = RootCache{true, std::move(overrideValue), root};
-  return root;
+  return withTrailingBackslash(root);
 }
 
 std::string InstanceBootstrap::defaultTarget() const {
@@ -174,10 +184,47 @@ void InstanceBootstrap::transform(TVariableManager& variables, const std::string
 }
 
 std::string InstanceBootstrap::instanceCacheFolderForReading(const TVariableManager& variables) {
+  std::string folderName;
+  if (settings_.buildMode == kBuildModeInstalledMedia) {
+    folderName = installedInstanceFolderName(variables);
+  }
+  return folderForReading(variables, folderName.empty() ? identity_.revisionCode : folderName);
+}
+
+std::string InstanceBootstrap::folderForReading(const TVariableManager& variables,
+                                                const std::string& folderName) {
+  const auto root = [&](bool allUsers) {
+    if (folderName == identity_.revisionCode) return cacheRoot(variables, allUsers);
+    return findCacheRoot(GetVariable(variables, "OVERRIDECACHE"), allUsers, folderName);
+  };
   const std::string dataName = baseName(settings_.engineFileName) + ".dat";
-  const std::string userFolder = cacheRoot(variables, false) + identity_.revisionCode + "\\";
+  const std::string userFolder = root(false) + folderName + "\\";
   if (system_.fileExists(userFolder + dataName)) return userFolder;
-  return cacheRoot(variables, true) + identity_.revisionCode + "\\";
+  return root(true) + folderName + "\\";
+}
+
+std::string InstanceBootstrap::installedInstanceFolderName(
+    const TVariableManager& variables) const {
+  std::string title = GetVariable(variables, "TITLE");
+  // The bootstrap runs before TITLE is set; the entry then bears the
+  // instance's own title.
+  if (title.empty()) title = identity_.title;
+  for (const bool allUsers : {false, true}) {
+    const std::string folder = uninstallerFolder(system_.uninstallString(allUsers, title));
+    if (folder.empty()) continue;
+    const std::string name(filePart(withoutTrailingBackslash(folder)));
+    // A name that is not a single folder never leads outside the cache roots.
+    return name == "." || name == ".." ? std::string() : name;
+  }
+  return {};
+}
+
+void InstanceBootstrap::preparePatch(TVariableManager& variables) {
+  if (settings_.patchFile.empty() || !system_.fileExists(settings_.patchFile)) return;
+  const std::string folderName = installedInstanceFolderName(variables);
+  if (folderName.empty()) return;
+  patchedInstanceFolder_ = folderForReading(variables, folderName);
+  if (hooks_.loadMaintenanceData) hooks_.loadMaintenanceData(patchedInstanceFolder_);
 }
 
 void InstanceBootstrap::checkCacheOverride(TVariableManager& variables) {
@@ -201,6 +248,20 @@ void InstanceBootstrap::checkCacheOverride(TVariableManager& variables) {
 
 void InstanceBootstrap::refreshLinks(TVariableManager& variables) {
   const bool allUsers = IsTrue(GetVariable(variables, "ALLUSERS"));
+  if (settings_.buildMode == kBuildModeInstalledMedia) {
+    const std::string title = GetVariable(variables, "TITLE");
+    if (!installedLink_.valid || installedLink_.allUsers != allUsers ||
+        installedLink_.title != title) {
+      installedLink_ = InstalledLink{true, allUsers, title,
+                                     uninstallerPath(system_.uninstallString(allUsers, title))};
+    }
+    const std::string& engine = installedLink_.engine;
+    const std::string_view folder = folderPart(engine);
+    SetVariable(variables, "UNINSTALLLINK", engine, kContextInitialization);
+    SetVariable(variables, "ENGINECACHE", folder.empty() ? "" : withTrailingBackslash(folder),
+                kContextInitialization);
+    return;
+  }
   const std::string cacheFolder = cacheRoot(variables, allUsers) + identity_.revisionCode + "\\";
   SetVariable(variables, "UNINSTALLLINK", cacheFolder + settings_.engineFileName,
               kContextInitialization);

@@ -35,6 +35,10 @@ class InstanceSystem {
   // Default value of the instance registry key of the product (all-users
   // root first, then the current user's).
   [[nodiscard]] virtual std::string registeredCacheFolder(std::string_view productCode) const = 0;
+  // "UninstallString" of the title's uninstall entry under HKEY_LOCAL_MACHINE
+  // (|allUsers|) or HKEY_CURRENT_USER; empty when there is none.
+  [[nodiscard]] virtual std::string uninstallString(bool allUsers,
+                                                    std::string_view title) const = 0;
   // Common application data (all users) or the user's local, else roaming,
   // application data; else the desktop's parent + "Application Data".
   [[nodiscard]] virtual std::string applicationDataFolder(bool allUsers) const = 0;
@@ -69,6 +73,9 @@ struct BootstrapSettings {
   std::string engineFolder;         // with a trailing backslash
   std::string engineFileName;       // "setup.exe"
   std::string dataFolder;           // the data folder set by start-up
+  // Engine folder + stem + ".msp": a setup that carries it patches the
+  // installed product.
+  std::string patchFile;
   int buildMode = 1;
   // The compiler variable LOADOLDDATA expands to "TRUE": an upgrade starts
   // from the choices saved with the instance it replaces.
@@ -113,7 +120,13 @@ class InstanceBootstrap {
   // Before every line: UNINSTALLLINK and ENGINECACHE from the cache root for
   // the current ALLUSERS. The root is remembered per (OVERRIDECACHE, ALLUSERS),
   // so a line that changes neither touches no registry.
+  // In build mode 3 both name the engine registered as the installed
+  // product's uninstaller; read again only when ALLUSERS or TITLE change.
   void refreshLinks(TVariableManager& variables);
+  // A patch setup, after the bootstrap and the predefined variables: loads
+  // the installed instance's data and property record from the cache folder
+  // that the product's uninstall entry (current user first) names.
+  void preparePatch(TVariableManager& variables);
   // Transform Instance: the run goes on under the given product and revision
   // codes, and the bootstrap runs again for them.
   void transform(TVariableManager& variables, const std::string& productCode,
@@ -129,12 +142,27 @@ class InstanceBootstrap {
   [[nodiscard]] std::string defaultTarget() const;
   // The per-user cache folder of the instance when it holds the instance data
   // file, else the all-users one.
+  // In build mode 3 the installed instance's folder name (as a patch setup
+  // finds it) stands for the revision code.
   [[nodiscard]] std::string instanceCacheFolderForReading(const TVariableManager& variables);
+  // The installed instance's cache folder a patch setup loaded; empty in any
+  // other run.
+  [[nodiscard]] const std::string& patchedInstanceFolder() const { return patchedInstanceFolder_; }
 
  private:
   // The data file of the instance an upgrade replaces, found in the folder
   // its instance registry key names; nothing when none can be told apart.
   [[nodiscard]] std::optional<std::string> oldInstanceDataFile() const;
+  // The root under which the cache folder |folderName| lies: OVERRIDECACHE,
+  // the registered folder when its last name is |folderName|, or the
+  // application-data folder.
+  [[nodiscard]] std::string findCacheRoot(const std::string& overrideValue, bool allUsers,
+                                          std::string_view folderName) const;
+  [[nodiscard]] std::string folderForReading(const TVariableManager& variables,
+                                             const std::string& folderName);
+  // The last folder name of the engine the title's uninstall entry names,
+  // the current user's entry first; empty when there is none.
+  [[nodiscard]] std::string installedInstanceFolderName(const TVariableManager& variables) const;
 
   const InstanceSystem& system_;
   BootstrapSettings settings_;
@@ -149,6 +177,15 @@ class InstanceBootstrap {
     std::string root;
   };
   RootCache roots_[2];  // [allUsers]
+
+  struct InstalledLink {
+    bool valid = false;
+    bool allUsers = false;
+    std::string title;
+    std::string engine;
+  };
+  InstalledLink installedLink_;
+  std::string patchedInstanceFolder_;
 };
 
 // Joins the bootstrap to the interpreter: the set-up bootstrap, then before

@@ -28,6 +28,11 @@ class FakeSystem : public InstanceSystem {
     ++registryReads;
     return registered;
   }
+  std::string uninstallString(bool allUsers, std::string_view title) const override {
+    ++uninstallReads;
+    const auto it = uninstallStrings.find({allUsers, std::string(title)});
+    return it == uninstallStrings.end() ? std::string() : it->second;
+  }
   std::string applicationDataFolder(bool allUsers) const override {
     return allUsers ? "C:\\ProgramData" : "C:\\Users\\ana\\AppData\\Local";
   }
@@ -62,6 +67,8 @@ class FakeSystem : public InstanceSystem {
   bool administrator = true;
   std::string registered;
   mutable int registryReads = 0;
+  std::map<std::pair<bool, std::string>, std::string> uninstallStrings;  // (allUsers, title)
+  mutable int uninstallReads = 0;
   std::map<std::string, std::string> files;
   std::optional<int> state = -1;
   std::optional<std::string> packageCode;
@@ -75,6 +82,7 @@ class InstanceBootstrapTest : public ::testing::Test {
     settings.engineFolder = "D:\\media\\";
     settings.engineFileName = "setup.exe";
     settings.dataFolder = "D:\\media\\data\\";
+    settings.patchFile = "D:\\media\\setup.msp";
     settings.buildMode = buildMode;
     settings.loadOldData = loadOldData;
     BootstrapHooks hooks;
@@ -332,6 +340,112 @@ TEST_F(InstanceBootstrapTest, ScriptLinesReadTheRegistryOnlyWhenTheirInputsChang
   // The set-up looks up the roots of both ALLUSERS values once; no line
   // reads the registry again.
   EXPECT_EQ(system.registryReads, 2);
+}
+
+// A patch setup loads the instance the product's uninstall entry names: the
+// current user's entry first, the folder under the cache root that holds
+// it (the registered one when its name matches).
+TEST_F(InstanceBootstrapTest, PatchSetupLoadsTheInstanceTheUninstallEntryNames) {
+  const std::string old = kOtherRevision;
+  const auto entry = [](const std::string& folder) {
+    return "\"" + folder + "setup.exe\" REMOVE=TRUE MODIFY=FALSE";
+  };
+  struct Case {
+    const char* name;
+    bool patchFile;
+    std::string userEntry;
+    std::string machineEntry;
+    std::string registered;
+    std::string expectedLoad;  // empty: nothing loaded
+  };
+  const Case cases[] = {
+      {"the machine's entry", true, "", entry("C:\\ProgramData\\" + old + "\\"), "",
+       "C:\\ProgramData\\" + old + "\\"},
+      {"the user's entry first", true, entry("C:\\Users\\ana\\AppData\\Local\\" + old + "\\"),
+       entry(std::string("C:\\ProgramData\\") + kRevision + "\\"), "",
+       "C:\\ProgramData\\" + old + "\\"},
+      {"the registered root of that folder", true, "", entry("E:\\Cache\\" + old + "\\"),
+       "E:\\Cache\\" + old + "\\", "E:\\Cache\\" + old + "\\"},
+      {"no entry", true, "", "", "", ""},
+      {"an entry naming no folder", true, "", "\"setup.exe\"", "", ""},
+      {"an entry naming a parent folder", true, "", "\"C:\\ProgramData\\..\\setup.exe\"", "", ""},
+      {"no patch beside the engine", false, "", entry("C:\\ProgramData\\" + old + "\\"), "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    variables.Clear();
+    calls.clear();
+    system.files.clear();
+    if (c.patchFile) system.files["D:\\media\\setup.msp"] = "";
+    system.uninstallStrings = {{{false, "Norla"}, c.userEntry}, {{true, "Norla"}, c.machineEntry}};
+    system.registered = c.registered;
+    SetVariable(variables, "TITLE", "Norla", kContextInitialization);
+    InstanceBootstrap instance = bootstrap();
+    instance.run(variables);
+    calls.clear();
+    instance.preparePatch(variables);
+    const std::vector<std::string> expected =
+        c.expectedLoad.empty() ? std::vector<std::string>{}
+                               : std::vector<std::string>{"maint " + c.expectedLoad};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(instance.patchedInstanceFolder(), c.expectedLoad);
+  }
+}
+
+// Build mode 3 links to the engine the installed product registered, and
+// reads the entry again only when ALLUSERS or TITLE change (or after the
+// registration was written).
+TEST_F(InstanceBootstrapTest, BuildModeThreeLinksTheRegisteredUninstaller) {
+  buildMode = 3;
+  const std::string machineFolder = std::string("C:\\Installed\\") + kOtherRevision + "\\";
+  system.uninstallStrings = {
+      {{true, "Norla"}, "\"" + machineFolder + "setup.exe\" REMOVE=TRUE MODIFY=FALSE"},
+      {{false, "Norla"}, "\"C:\\Mine\\setup.exe\" REMOVE=TRUE MODIFY=FALSE"}};
+  SetVariable(variables, "TITLE", "Norla", kContextInitialization);
+  InstanceBootstrap instance = bootstrap();
+  instance.run(variables);
+  const int readsAfterRun = system.uninstallReads;
+  for (int i = 0; i < 100; ++i) instance.refreshLinks(variables);
+  EXPECT_EQ(get("UNINSTALLLINK"), machineFolder + "setup.exe");
+  EXPECT_EQ(get("ENGINECACHE"), machineFolder);
+  EXPECT_EQ(system.uninstallReads, readsAfterRun + 1);
+
+  SetVariable(variables, "ALLUSERS", "FALSE", kContextInitialization);
+  instance.refreshLinks(variables);
+  EXPECT_EQ(get("UNINSTALLLINK"), "C:\\Mine\\setup.exe");
+  EXPECT_EQ(get("ENGINECACHE"), "C:\\Mine\\");
+  SetVariable(variables, "TITLE", "Other", kContextInitialization);
+  instance.refreshLinks(variables);
+  instance.refreshLinks(variables);
+  EXPECT_EQ(get("UNINSTALLLINK"), "");
+  EXPECT_EQ(get("ENGINECACHE"), "");
+  EXPECT_EQ(system.uninstallReads, readsAfterRun + 3);
+  instance.invalidateCacheRoot();
+  instance.refreshLinks(variables);
+  EXPECT_EQ(system.uninstallReads, readsAfterRun + 4);
+
+  // The cached data are read back from the installed instance's folder
+  // name, found as a patch setup finds it (the current user's entry first).
+  SetVariable(variables, "TITLE", "Norla", kContextInitialization);
+  EXPECT_EQ(instance.instanceCacheFolderForReading(variables), "C:\\ProgramData\\Mine\\");
+  system.uninstallStrings.erase({false, "Norla"});
+  EXPECT_EQ(instance.instanceCacheFolderForReading(variables),
+            std::string("C:\\ProgramData\\") + kOtherRevision + "\\");
+}
+
+// A maintenance run in build mode 3 reads the instance its uninstall entry
+// names, found before TITLE is set by the instance's own title.
+TEST_F(InstanceBootstrapTest, BuildModeThreeMaintenanceReadsTheRegisteredInstance) {
+  buildMode = 3;
+  system.state = kProductStateInstalled;
+  system.packageCode = kRevision;
+  system.uninstallStrings = {{{true, "Norla"},
+                              std::string("\"C:\\ProgramData\\") + kOtherRevision +
+                                  "\\setup.exe\" REMOVE=TRUE MODIFY=FALSE"}};
+  bootstrap().run(variables);
+  EXPECT_EQ(get("MAINTENANCE"), "TRUE");
+  EXPECT_EQ(calls, (std::vector<std::string>{std::string("maint C:\\ProgramData\\") +
+                                             kOtherRevision + "\\"}));
 }
 
 TEST(BracedGuid, AcceptsOnlyTheBracedForm) {

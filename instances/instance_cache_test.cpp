@@ -27,6 +27,7 @@ class NoInstances final : public InstanceSystem {
   std::string programFilesFolder() const override { return "C:\\Program Files"; }
   std::string documentsParentFolder() const override { return "C:\\Users\\ana\\"; }
   std::string registeredCacheFolder(std::string_view) const override { return {}; }
+  std::string uninstallString(bool, std::string_view) const override { return {}; }
   std::string applicationDataFolder(bool) const override { return kRoot; }
   std::optional<std::string> readTextFile(const std::string&) const override {
     return std::nullopt;

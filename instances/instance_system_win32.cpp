@@ -9,11 +9,11 @@
 #include "installer/msi_binding.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
-#include "platform/registry_text.h"
 #include "platform/scoped_handle.h"
 #include "platform/security.h"
 #include "script/path_text.h"
 #include "script/text_case.h"
+#include "system/default_view_registry_win32.h"
 #include "system/system_view.h"
 
 namespace brennic {
@@ -35,8 +35,8 @@ std::string parentFolder(std::string_view path) {
 bool Win32InstanceSystem::isAdministrator() const { return platform::isAdministratorsMember(); }
 
 std::string Win32InstanceSystem::programFilesFolder() const {
-  return platform::readRegistryText(
-      HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
+  return readDefaultViewText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion",
+                             "ProgramFilesDir", "ProgramFilesDir (x86)");
 }
 
 std::string Win32InstanceSystem::documentsParentFolder() const {
@@ -55,6 +55,15 @@ std::string Win32InstanceSystem::registeredCacheFolder(std::string_view productC
     }
   }
   return {};
+}
+
+std::string Win32InstanceSystem::uninstallString(bool allUsers, std::string_view title) const {
+  // The entry lives in the view the registration writes it to.
+  const platform::RegistryReadResult read = platform::readRegistryValue(
+      allUsers ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
+      "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + std::string(title),
+      "UninstallString", defaultRegistryViewFlag(currentViewPlatform()));
+  return read.status == platform::RegistryReadStatus::kValue ? read.text : std::string();
 }
 
 std::string Win32InstanceSystem::applicationDataFolder(bool allUsers) const {

@@ -11,6 +11,7 @@ class Win32InstanceSystem final : public InstanceSystem {
   [[nodiscard]] std::string programFilesFolder() const override;
   [[nodiscard]] std::string documentsParentFolder() const override;
   [[nodiscard]] std::string registeredCacheFolder(std::string_view productCode) const override;
+  [[nodiscard]] std::string uninstallString(bool allUsers, std::string_view title) const override;
   [[nodiscard]] std::string applicationDataFolder(bool allUsers) const override;
   [[nodiscard]] std::optional<std::string> readTextFile(const std::string& path) const override;
   [[nodiscard]] bool fileExists(const std::string& path) const override;

@@ -49,6 +49,14 @@ std::uint32_t defaultRegistryViewFlag(const ViewPlatform& platform) {
   return platform.engineIs64Bit || platform.underEmulation ? kRegistryView32 : 0;
 }
 
+std::vector<ViewedRegistryValue> defaultViewReads(const ViewPlatform& platform,
+                                                  std::string_view name,
+                                                  std::string_view nativeName) {
+  const std::uint32_t view = defaultRegistryViewFlag(platform);
+  if (view == 0) return {{0, name}};
+  return {{view, name}, {kRegistryView64, nativeName}};
+}
+
 bool turnsRedirectionOff(const ViewPlatform& platform, bool modeOn) {
   return !platform.engineIs64Bit && platform.underEmulation && modeOn;
 }

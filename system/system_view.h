@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brennic {
 
@@ -55,6 +56,20 @@ bool mapsPathsToThirtyTwoBitView(const ViewPlatform& platform, bool modeOn);
 // system folder reaches the real one. Folders compare without regard to case.
 std::string mapPathToThirtyTwoBitView(std::string_view path, std::string_view systemFolder,
                                       std::string_view thirtyTwoBitSystemFolder);
+
+// A system value the engine reads for itself, outside any command (the
+// program files folder, the registered owner), comes from the default view.
+// Where that view lacks it, as the 32-bit view of a system without 32-bit
+// support does, the native view gives the same value, under |nativeName|
+// (for "ProgramFilesDir" the 32-bit view's value is the native view's
+// "ProgramFilesDir (x86)"). The reads to try, in order.
+struct ViewedRegistryValue {
+  std::uint32_t viewFlag = 0;
+  std::string_view name;
+};
+std::vector<ViewedRegistryValue> defaultViewReads(const ViewPlatform& platform,
+                                                  std::string_view name,
+                                                  std::string_view nativeName);
 
 // The process-wide registry view flag: a command's view while it runs, the
 // default view between commands.

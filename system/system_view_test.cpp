@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "system/command_test_support.h"
 #include "system/query_commands.h"
 #include "system/sixty_four_bit_mode.h"
@@ -75,6 +80,25 @@ TEST(SystemViewTest, RulesPerPlatform) {
   EXPECT_FALSE(turnsRedirectionOff(engine64, true));
   EXPECT_TRUE(mapsPathsToThirtyTwoBitView(engine64, false));
   EXPECT_FALSE(mapsPathsToThirtyTwoBitView(engine64, true));
+}
+
+// The engine's own reads of system values: the default view, and on 64-bit
+// Windows the native view's counterpart when the default view lacks it.
+TEST(SystemViewTest, OwnReadsTryTheDefaultViewThenTheNativeCounterpart) {
+  auto reads = [](const ViewPlatform& platform) {
+    std::vector<std::pair<std::uint32_t, std::string>> result;
+    for (const ViewedRegistryValue& read :
+         defaultViewReads(platform, "ProgramFilesDir", "ProgramFilesDir (x86)")) {
+      result.emplace_back(read.viewFlag, std::string(read.name));
+    }
+    return result;
+  };
+  using Reads = std::vector<std::pair<std::uint32_t, std::string>>;
+  const Reads onSixtyFourBitWindows = {{kRegistryView32, "ProgramFilesDir"},
+                                       {kRegistryView64, "ProgramFilesDir (x86)"}};
+  EXPECT_EQ(reads({false, false}), (Reads{{0u, "ProgramFilesDir"}}));
+  EXPECT_EQ(reads({false, true}), onSixtyFourBitWindows);
+  EXPECT_EQ(reads({true, false}), onSixtyFourBitWindows);
 }
 
 TEST(SystemViewTest, MapsTheSystemFolderLikeTheEmulationLayer) {

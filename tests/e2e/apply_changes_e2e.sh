@@ -65,8 +65,7 @@ Label | done
 SOURCE
 
 out="$work/out"
-"$pack" package "$work/product.src" --engine "$engine" --out "$out" --authored-msi data \
-  >/dev/null 2>"$work/pack.log" || { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+pack_setup "$work/product.src" "$out" --authored-msi data
 mkdir -p "$out/support" "$work/temp"
 setup=$(winpath "$out/setup.exe")
 package=$(winpath "$out/support/setup.msi")

@@ -10,19 +10,12 @@
 # --fixture: a valid definition in the text form (its rule file beside it).
 set -u
 . "$(dirname "$0")/e2e_arguments.sh" "$@"
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack" >&2; exit 1; }
-# The engine lower-cases paths given on its command line.
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work/dialogs" "$work/res"
+. "$here/e2e_checks.sh"
+require_pack
+fresh_work dialogs res
 echo "database" >"$work/db.msi"
 echo "readme" >"$work/res/readme.txt"
-
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+start_wine_server
 
 # Two dialogs: the fixture as written and in the binary form.
 cp "$fixture" "$work/dialogs/welcome.dfm"
@@ -46,15 +39,6 @@ package() {
   "$pack" package "$work/$name.src" --engine "$engine" --out "$work/$name" --vek "$vek" \
     --res-folder "$resources" --msi "$work/db.msi" --dialogs "$work/dialogs" >/dev/null ||
     fail "brennic-pack failed for $name"
-}
-
-# run NAME [ARGS...]: sets $output, $exit_code and $messages.
-run() {
-  local name=$1; shift
-  output=$("$wine_run" "$prefix" "$probe" "$(winpath "$work/$name/setup.exe")" "$@" 2>/dev/null |
-    tr -d '\r')
-  exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
-  messages=$(printf '%s\n' "$output" | grep '^message ' || true)
 }
 
 log_text() { iconv -f UTF-16LE -t UTF-8 "$1" | tr -d '\r'; }
@@ -115,5 +99,4 @@ error_case missing_rule_file norules "norules.dfm.vekf: cannot read the rule fil
 # A line naming a dialog the setup does not carry.
 error_case missing_definition nowhere "nowhere.dfm: cannot read the definition"
 
-[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
-echo "all dialog preloading cases passed"
+finish "dialog preloading e2e"

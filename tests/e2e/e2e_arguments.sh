@@ -1,7 +1,10 @@
 # Sourced by the end-to-end drivers: reads the options CTest passes them
 #   --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL --probe EXE
-#   --pack BRENNIC_PACK --work DIR [--fixture EXE]
-# into the variables of the same names, and sets $here to the drivers' folder.
+#   --pack BRENNIC_PACK --work DIR [--fixture EXE] [--maker EXE] [CASE...]
+# into the variables of the same names, the names after the options into the
+# array $cases (drivers that run cases by name run only those), and sets
+# $here to the drivers' folder.
+cases=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --wine-run) wine_run=$2 ;;
@@ -12,7 +15,9 @@ while [ $# -gt 0 ]; do
     --fixture) fixture=$2 ;;
     --pack) pack=$2 ;;
     --work) work=$2 ;;
-    *) echo "unknown argument $1" >&2; exit 2 ;;
+    --maker) maker=$2 ;;
+    --*) echo "unknown argument $1" >&2; exit 2 ;;
+    *) cases=("$@"); break ;;
   esac
   shift 2
 done

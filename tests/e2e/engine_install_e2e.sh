@@ -28,9 +28,7 @@ target='C:\norla-engine\'
 key='HKCU\Software\NorlaEngine'
 
 product_files
-mkdir -p "$work/dialogs"
-cp "$here/../../ui/testdata/welcome.dfm" "$work/dialogs/progress.dfm"
-cp "$here/../../ui/testdata/welcome.dfm.vekf" "$work/dialogs/progress.dfm.vekf"
+progress_dialog
 cat >"$work/product.src" <<SOURCE
 [product]
 product-code = $product
@@ -75,9 +73,7 @@ Write to Text File | \$OUT\$ | REBOOTCOMPUTER=\$REBOOTCOMPUTER\$ | FALSE
 SOURCE
 
 out="$work/setup"
-"$pack" package "$work/product.src" --engine "$engine" --vek "$vek" --out "$out" \
-  --dialogs "$work/dialogs" --authored-msi data >/dev/null 2>"$work/pack.log" ||
-  { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+pack_setup "$work/product.src" "$out" --vek "$vek" --dialogs "$work/dialogs" --authored-msi data
 
 # variant NAME SQL...: a copy of the setup whose package got the statements.
 variant() {
@@ -91,16 +87,14 @@ variant() {
   done
 }
 
-# setup DIR NAME=VALUE...: one silent run of DIR/setup.exe; sets $report (the
-# lines the script wrote) and $exit_code.
+# setup DIR NAME=VALUE...: one silent run of DIR/setup.exe (DIR in $work);
+# sets $report (the lines the script wrote) and $exit_code.
 setup() {
   local dir=$1
   shift
   local report_file="$work/report.txt"
   rm -f "$report_file"
-  local output
-  output=$(wine "$probe" "$(winpath "$dir/setup.exe")" /s "OUT=$(winpath "$report_file")" "$@")
-  exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
+  run "${dir#"$work/"}" /s "OUT=$(winpath "$report_file")" "$@"
   report=$(tr -d '\r' <"$report_file" 2>/dev/null)
 }
 
@@ -172,14 +166,14 @@ expect_eq "$(product_state)" "state -1" "product state"
 echo "SKIP [cancel during the installer run]: Wine's msi.dll ignores the cancel its" \
   "message handler answers; apply_changes_e2e covers a cancel while the run prepares"
 
-# msitools cannot write a patch package (no patch or transform authoring in
-# wixl or msibuild); the run finds no setup.msp beside the package.
+# The run finds no setup.msp beside the package; e2e_patch_setup applies a
+# real one.
 current="patch package missing"
 setup "$out" MODE=patch
 expect_eq "$exit_code" 0 "exit code"
 expect_eq "$(field "$report" RESULT)" ERROR "result ($report)"
 [ -n "$(field "$report" LASTERROR)" ] || fail "LASTERROR empty"
-echo "SKIP [patch]: no patch package: msitools 0.101 cannot write one"
+echo "SKIP [patch]: a patch is applied in e2e_patch_setup (label maintenance)"
 
 echo "SKIP [1618 retry]: Wine's msi.dll never returns 1618 (it does not look at the" \
   "_MSIExecute mutex); installer_run_win32_test covers the retry with a replaced installer call"

@@ -8,17 +8,15 @@
 # (--fixture: the folder of generated test archives.)
 set -eu
 . "$(dirname "$0")/e2e_arguments.sh" "$@"
+. "$here/e2e_checks.sh"
 testdata=$fixture
-fail() { echo "FAIL [$mode]: $*" >&2; exit 1; }
-windows_path() { echo "Z:$1" | tr / '\\'; }
-
-rm -rf "$work"
-mkdir -p "$work/res"
+require_pack
+fresh_work res
 cp "$testdata/level5.7z" "$work/res/payload.7z"
 cp "$testdata/encrypted_headers.7z" "$work/res/secret.7z"
 "$pack" package "$here/extraction.src" --engine "$engine" --out "$work/package" \
   --res-folder "$work/res" --vek "$vek" --wxs "$here/minimal.wxs" >/dev/null
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+start_wine_server
 
 expected="kept=SUCCESS
 progress=100
@@ -28,15 +26,14 @@ secret=The archive cannot be opened: unsupported archive or incorrect password
 secret=SUCCESS"
 
 for mode in silent windowed; do
+  current=$mode
   files="$work/$mode"
   rm -rf "$files" && mkdir -p "$files"
   switches=()
   [ "$mode" = silent ] && switches=(/s)
-  output=$("$wine_run" "$prefix" "$probe" "$(windows_path "$work/package/setup.exe")" \
-    "${switches[@]}" "WORK=$(windows_path "$files")" 2>/dev/null | tr -d '\r')
-  echo "$output" | grep -qx "exit 1234" || fail "expected exit 1234, probe said: $output"
-  [ "$(tr -d '\r' < "$files/results.txt")" = "$expected" ] ||
-    fail "results: $(cat "$files/results.txt")"
+  run package "${switches[@]}" "WORK=$(winpath "$files")"
+  expect_eq "$exit_code" 1234 "exit code"
+  expect_eq "$(tr -d '\r' <"$files/results.txt")" "$expected" "results"
   # Kept paths rebuild the archive's folders; without them every file lands
   # in the destination itself.
   cmp -s "$files/out/kept/text.txt" "$testdata/src/text.txt" || fail "kept/text.txt differs"
@@ -47,4 +44,4 @@ for mode in silent windowed; do
   cmp -s "$files/out/secret/app.exe" "$testdata/src/app.exe" || fail "secret/app.exe differs"
   [ ! -e "$files/out/none" ] || fail "a missing archive created its destination"
 done
-echo "extraction: all results as expected"
+finish "extraction e2e"

@@ -1,25 +1,15 @@
-# Sourced by the installer end-to-end drivers after e2e_arguments.sh: the
-# checks' vocabulary, a started wineserver, an emptied work folder, and the
-# product files every installer test packs.
+# Sourced by the installer end-to-end drivers after e2e_arguments.sh (and by
+# bench/installer_handoff.sh): the checks' vocabulary (e2e_checks.sh), a
+# started wineserver, an emptied work folder, and what the installer tests
+# build their packages from.
 #
-# Sets: $drive_c, $failures, $current; defines fail, expect_eq, winpath, wine,
-# reg_value, field, product_files and finish.
+# Sets: $drive_c; defines reg_value, field, product_files, progress_dialog
+# and pack_setup.
 
-if [ ! -x "$pack" ]; then
-  echo "brennic-pack not found at $pack (build the native preset first)" >&2
-  exit 1
-fi
-# Paths are lower-cased by the engine where the command line gives them, and
-# the Linux side is case-sensitive: keep the work folder in lower case.
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_checks.sh"
+require_pack
+fresh_work
 
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-wine() { "$wine_run" "$prefix" "$@" 2>/dev/null | tr -d '\r'; }
 # reg_value KEY NAME: the data of a registry value, or nothing.
 reg_value() {
   wine reg query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
@@ -36,17 +26,24 @@ product_files() {
   echo "extra" >"$work/extra.txt"
 }
 
-# finish NAME: the driver's verdict and exit code.
-finish() {
-  if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-  fi
-  echo "$1: all checks passed"
-  exit 0
+# progress_dialog: $work/dialogs/progress.dfm with its rule file, a page for
+# "Display Dialog | progress" lines (the test dialog of ui/testdata).
+progress_dialog() {
+  local dialog
+  dialog="$(dirname "${BASH_SOURCE[0]}")/../../ui/testdata/welcome.dfm"
+  mkdir -p "$work/dialogs"
+  cp "$dialog" "$work/dialogs/progress.dfm"
+  cp "$dialog.vekf" "$work/dialogs/progress.dfm.vekf"
 }
 
-# One wineserver for all runs (the test fixture stops it; a second start while
-# one runs does nothing).
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+# pack_setup SOURCE OUT [OPTION...]: brennic-pack packs SOURCE with the
+# engine into the folder OUT; a failure ends the driver with its message.
+pack_setup() {
+  local source=$1 out=$2
+  shift 2
+  "$pack" package "$source" --engine "$engine" --out "$out" "$@" >/dev/null \
+    2>"$work/pack.log" || { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+}
+
+start_wine_server
 drive_c="$prefix/drive_c"

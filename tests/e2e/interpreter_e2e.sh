@@ -8,19 +8,12 @@
 #                      --probe EXE --pack BRENNIC_PACK --work DIR
 set -u
 . "$(dirname "$0")/e2e_arguments.sh" "$@"
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack" >&2; exit 1; }
-# The engine lower-cases paths given on its command line.
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work/res"
+. "$here/e2e_checks.sh"
+require_pack
+fresh_work res
 echo "readme" >"$work/res/readme.txt"
 echo "database" >"$work/db.msi"
-
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+start_wine_server
 
 # package NAME SCRIPT-LINES...: $work/NAME/setup.exe running those lines;
 # brennic-pack's warnings go to $work/NAME.warnings.
@@ -35,15 +28,6 @@ package() {
   "$pack" package "$work/$name.src" --engine "$engine" --out "$work/$name" --vek "$vek" \
     --res-folder "$work/res" --msi "$work/db.msi" >/dev/null 2>"$work/$name.warnings" ||
     fail "brennic-pack failed for $name: $(cat "$work/$name.warnings")"
-}
-
-# run NAME [ARGS...]: sets $output, $exit_code and $messages.
-run() {
-  local name=$1; shift
-  output=$("$wine_run" "$prefix" "$probe" "$(winpath "$work/$name/setup.exe")" "$@" 2>/dev/null |
-    tr -d '\r')
-  exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
-  messages=$(printf '%s\n' "$output" | grep '^message ' || true)
 }
 
 # The interpreter's own lines of a trace log.
@@ -126,8 +110,4 @@ expect_eq "$(iconv -f UTF-16LE -t UTF-8 "$log" | tr -d '\r' | tail -n 2 | tr '\n
   "    <CompileScript>|    Validation failed on line 2: \"If\" parameter 1: variable \"UNDECLARED\" is not defined|" \
   "validation failure in the trace log"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all interpreter checks passed"
+finish "interpreter e2e"

@@ -69,7 +69,6 @@ struct Watch {
       std::printf("message %s|%s\n", shown.caption, shown.messageText);
       boxes.push_back({reinterpret_cast<HWND>(shown.window), ::GetTickCount() + boxDelay});
     }
-    std::fflush(stdout);
   }
 
   // Answers the boxes whose time has come; returns how long until the next.
@@ -134,6 +133,8 @@ void pumpMessages() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every line reaches the test at once and none is lost if the probe dies.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   if (argc < 2) {
     std::fprintf(stderr, "usage: launch_probe PROGRAM [ARGS...]\n");
     return 2;

@@ -9,18 +9,11 @@
 #                       --probe EXE --pack BRENNIC_PACK --work DIR
 set -u
 . "$(dirname "$0")/e2e_arguments.sh" "$@"
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack" >&2; exit 1; }
-# The engine lower-cases paths given on its command line.
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work/res"
+. "$here/e2e_checks.sh"
+require_pack
+fresh_work res
 echo "database" >"$work/db.msi"
-
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+start_wine_server
 
 "$pack" translations "$here/localization.trs" "$work/res" >/dev/null ||
   { echo "brennic-pack translations failed" >&2; exit 1; }
@@ -30,15 +23,6 @@ package() {
   "$pack" package "$2" --engine "$engine" --out "$work/$1" --vek "$vek" \
     --res-folder "$work/res" --msi "$work/db.msi" >/dev/null ||
     fail "brennic-pack failed for $1"
-}
-
-# run NAME [ARGS...]: sets $output, $exit_code and $messages.
-run() {
-  local name=$1; shift
-  output=$("$wine_run" "$prefix" "$probe" "$(winpath "$work/$name/setup.exe")" "$@" 2>/dev/null |
-    tr -d '\r')
-  exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
-  messages=$(printf '%s\n' "$output" | grep '^message ' || true)
 }
 
 # One pass per language: German, French, then "Klingon", which has no text
@@ -82,8 +66,4 @@ check_error_box() {
 check_error_box German "Laufzeitfehler im Setup-Skript:"
 check_error_box French "Runtime error in setup script:"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all localization checks passed"
+finish "localization e2e"

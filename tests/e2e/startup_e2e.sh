@@ -7,39 +7,11 @@
 #   startup_e2e.sh --wine-run SCRIPT --prefix DIR --engine EXE --vek DLL
 #                  --probe EXE --pack BRENNIC_PACK --work DIR [CASE...]
 set -u
-
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --wine-run) wine_run=$2; shift 2 ;;
-    --prefix) prefix=$2; shift 2 ;;
-    --engine) engine=$2; shift 2 ;;
-    --vek) vek=$2; shift 2 ;;
-    --probe) probe=$2; shift 2 ;;
-    --pack) pack=$2; shift 2 ;;
-    --work) work=$2; shift 2 ;;
-    *) break ;;
-  esac
-done
-only=("$@")
-
-if [ ! -x "$pack" ]; then
-  echo "brennic-pack not found at $pack (build the native preset first)" >&2
-  exit 1
-fi
-# Paths are lower-cased by the engine where the command line gives them, and
-# the Linux side is case-sensitive: keep the work folder in lower case.
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work"
-
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-
-# Keeps one wineserver for all runs (the test fixture stops it; a second start
-# while one runs does nothing).
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+. "$(dirname "$0")/e2e_arguments.sh" "$@"
+. "$here/e2e_checks.sh"
+require_pack
+fresh_work
+start_wine_server
 temp_folder=""
 for user_folder in "$prefix"/drive_c/users/*/; do
   case "$user_folder" in */Public/) continue ;; esac
@@ -75,14 +47,6 @@ package() {
     fail "brennic-pack failed for $name"
 }
 
-# run DIR [ARGS...]: runs DIR/setup.exe; sets $output and $exit_code.
-run() {
-  local dir=$1; shift
-  output=$("$wine_run" "$prefix" "$probe" "$(winpath "$dir/setup.exe")" "$@" 2>/dev/null | tr -d '\r')
-  exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
-  [ -n "$exit_code" ] || exit_code="none: $output"
-}
-
 # Start-up's own lines of a trace log (the interpreter's lines between
 # <RunScript> and </RunScript> are its business).
 startup_lines() {
@@ -91,8 +55,8 @@ startup_lines() {
 }
 
 wanted() {
-  [ ${#only[@]} -eq 0 ] && return 0
-  local c; for c in "${only[@]}"; do [ "$c" = "$1" ] && return 0; done
+  [ ${#cases[@]} -eq 0 ] && return 0
+  local c; for c in "${cases[@]}"; do [ "$c" = "$1" ] && return 0; done
   return 1
 }
 
@@ -102,7 +66,7 @@ case_normal_run() {
   package normal "$plain_src" --res-folder "$resources" --msi "$work/db.msi"
   local log="$work/normal/setup.log"
   printf 'left over from an earlier run, longer than nothing\n' >"$log"
-  run "$work/normal" /s "/l=$(winpath "$log")"
+  run normal /s "/l=$(winpath "$log")"
   expect_eq "$exit_code" 0 "exit code"
   expect_eq "$(head -c 2 "$log" | od -An -c | tr -d ' ')" '<\0' "log starts without byte-order mark"
   local expected
@@ -121,10 +85,10 @@ case_normal_run() {
 
 case_no_script() {
   mkdir -p "$work/bare" && cp "$engine" "$work/bare/setup.exe"
-  run "$work/bare" /s
+  run bare /s
   expect_eq "$exit_code" 13 "silent exit code"
   printf '%s\n' "$output" | grep -q '^window' && fail "a window appeared: $output"
-  run "$work/bare"
+  run bare
   expect_eq "$exit_code" 13 "exit code"
   printf '%s\n' "$output" | grep -qx 'message Brennic Wizard|For internal use only' ||
     fail "no 'For internal use only' box: $output"
@@ -133,9 +97,9 @@ case_no_script() {
 case_corrupt_script() {
   mkdir -p "$work/badscript"
   { cat "$engine"; printf 'Set Variable\r\n'; } >"$work/badscript/setup.exe"
-  run "$work/badscript" /s
+  run badscript /s
   expect_eq "$exit_code" 11 "silent exit code"
-  run "$work/badscript"
+  run badscript
   expect_eq "$exit_code" 11 "exit code"
   printf '%s\n' "$output" | grep -q '^message Brennic Wizard|Runtime error in install: .' ||
     fail "no runtime error box: $output"
@@ -143,9 +107,9 @@ case_corrupt_script() {
 
 case_missing_resource() {
   package nores "$plain_src" --msi "$work/db.msi"
-  run "$work/nores" /s
+  run nores /s
   expect_eq "$exit_code" 14 "silent exit code"
-  run "$work/nores" /update
+  run nores /update
   expect_eq "$exit_code" 14 "exit code"
   printf '%s\n' "$output" | grep -qx 'message Brennic Wizard|Setup resource not found' ||
     fail "no 'Setup resource not found' box: $output"
@@ -156,7 +120,7 @@ case_missing_resource() {
   { cat "$vek"; for n in $(seq 1 115); do
       if [ "$n" -eq 2 ]; then printf 'Ressource fehlt\r\n'; else printf 'text %d\r\n' "$n"; fi
     done; } >"$work/nores/vek.lib"
-  run "$work/nores"
+  run nores
   printf '%s\n' "$output" | grep -qx 'message Brennic Wizard|Ressource fehlt' ||
     fail "message file beside the archive library not used: $output"
   expect_eq "$exit_code" 14 "exit code with a translated message"
@@ -167,17 +131,17 @@ case_corrupt_resource() {
   local size; size=$(stat -c %s "$work/corrupt/setup.res")
   head -c $((size / 2)) "$work/corrupt/setup.res" >"$work/corrupt/cut.res"
   mv "$work/corrupt/cut.res" "$work/corrupt/setup.res"
-  run "$work/corrupt" /s
+  run corrupt /s
   expect_eq "$exit_code" 15 "exit code for a truncated archive"
   expect_eq "$(support_folders)" "vek1 " "support folder left"
   printf 'not an archive at all' >"$work/corrupt/setup.res"
-  run "$work/corrupt" /qn
+  run corrupt /qn
   expect_eq "$exit_code" 15 "exit code for a foreign file"
 }
 
 case_no_database() {
   package nodb "$plain_src" --res-folder "$resources"
-  run "$work/nodb" -s
+  run nodb -s
   expect_eq "$exit_code" 16 "exit code"
   expect_eq "$(support_folders)" "vek1 " "support folder left"
   ls "$temp_folder/vek1/nested/deeper/deep.txt" >/dev/null 2>&1 || fail "resources not extracted"
@@ -185,7 +149,7 @@ case_no_database() {
 
 case_patch_only() {
   package patch "$plain_src" --res-folder "$resources" --msp "$work/db.msp"
-  run "$work/patch" /s
+  run patch /s
   expect_eq "$exit_code" 0 "exit code"
   expect_eq "$(support_folders)" "" "support folder removed"
 }
@@ -197,7 +161,7 @@ invalid_src=$(source_file invalid "Set Variable | A | 1" "End")
 case_readonly_database() {
   package readonly "$invalid_src" --res-folder "$resources" --msi "$work/db.msi"
   chmod 444 "$work/readonly/setup.msi"
-  run "$work/readonly" /s
+  run readonly /s
   expect_eq "$exit_code" 314 "exit code of a script failing validation"
   local copy="$temp_folder/vek1/setup.msi"
   [ -f "$copy" ] || fail "database not copied"
@@ -209,28 +173,28 @@ case_readonly_database() {
 case_support_numbering() {
   package numbering "$invalid_src" --res-folder "$resources" --msi "$work/db.msi"
   mkdir -p "$temp_folder/vek1" "$temp_folder/vek2"
-  run "$work/numbering" /s
+  run numbering /s
   expect_eq "$(support_folders)" "vek1 vek2 vek3 " "with vek1 and vek2 left"
   [ -f "$temp_folder/vek3/setup.msi" ] || fail "vek3 not used"
   clear_support_folders
   mkdir -p "$temp_folder/vek2"
-  run "$work/numbering" /s
+  run numbering /s
   [ -f "$temp_folder/vek1/setup.msi" ] || fail "with only vek2 left, vek1 is not used"
   # A file bearing a candidate name is passed over as well.
   clear_support_folders
   : >"$temp_folder/vek1"
-  run "$work/numbering" /s
+  run numbering /s
   [ -f "$temp_folder/vek2/setup.msi" ] || fail "a file named vek1 was not passed over"
 }
 
 case_dll_redirection() {
   package dotlocal "$plain_src" --res-folder "$resources" --msi "$work/db.msi"
   mkdir -p "$work/dotlocal/setup.exe.local"
-  run "$work/dotlocal" /s "/l=$(winpath "$work/dotlocal/setup.log")"
+  run dotlocal /s "/l=$(winpath "$work/dotlocal/setup.log")"
   expect_eq "$exit_code" 11 "exit code beside a .local folder"
   expect_eq "$(support_folders)" "" "no support folder"
   [ -e "$work/dotlocal/setup.log" ] && fail "the run went on"
-  run "$work/dotlocal"
+  run dotlocal
   printf '%s\n' "$output" | grep -q '^message Brennic Wizard|Runtime error in install: ' ||
     fail "no error box: $output"
 }
@@ -255,31 +219,31 @@ case_command_line() {
     --res-folder "$resources" --msi "$work/db.msi"
 
   # Two spaces after the quoted program name: the command text keeps one.
-  PROBE_COMMAND_LINE="\"$(winpath "$work/cmdtext/setup.exe")\"  /s" run "$work/cmdtext"
+  PROBE_COMMAND_LINE="\"$(winpath "$work/cmdtext/setup.exe")\"  /s" run cmdtext
   expect_eq "$exit_code" 70000 "exit code set by the script (all 32 bits)"
   [ -f "$seen/cmd-SP_s.log" ] || fail "CMDLINE was not ' /s': $(ls "$seen")"
 
   # The log path is lower-cased.
-  run "$work/gpo" /S "/L=$(winpath "$seen/Upper.LOG")"
+  run gpo /S "/L=$(winpath "$seen/Upper.LOG")"
   [ -f "$seen/upper.log" ] || fail "log path not lower-cased: $(ls "$seen")"
 
   # /g= gives GPOPATH; -g= is no option.
-  run "$work/gpo" /s "/g=$(winpath "$seen/gpo/app.msi")"
+  run gpo /s "/g=$(winpath "$seen/gpo/app.msi")"
   [ -f "$seen/gpo/gpo.log" ] || fail "GPOPATH not taken from /g="
   rm -f "$seen"/gpo/*.log
-  run "$work/gpo" /s "-g=$(winpath "$seen/gpo/app.msi")"
+  run gpo /s "-g=$(winpath "$seen/gpo/app.msi")"
   [ -f "$seen/gpo/gpo.log" ] && fail "-g= was taken as the deployment path"
 
   # NAME=VALUE (a quoted argument with a space) reaches the script.
-  run "$work/target" /s "TargetDir=$(winpath "$seen/target dir")"
+  run target /s "TargetDir=$(winpath "$seen/target dir")"
   [ -f "$seen/target dir/override.log" ] || fail "TargetDir=... did not reach TARGETDIR"
 
   # /silent is no silent switch: the windows appear. updatesetup: none, the
   # script still runs.
-  run "$work/cmdtext" /silent
+  run cmdtext /silent
   printf '%s\n' "$output" | grep -q '^window TSetupInit ' || fail "/silent ran silent: $output"
   expect_eq "$exit_code" 70000 "exit code with /silent"
-  run "$work/cmdtext" -UpdateSetup
+  run cmdtext -UpdateSetup
   printf '%s\n' "$output" | grep -q '^window TSetup' && fail "splash with updatesetup: $output"
   expect_eq "$exit_code" 70000 "exit code with updatesetup"
 }
@@ -292,7 +256,7 @@ case_window_placement() {
     convert -size "$size" xc:'#1d4e89' BMP3:"$work/splash-$size.bmp"
     package "splash-$size" "$plain_src" --res-folder "$resources" --msi "$work/db.msi" \
       --bmp "$work/splash-$size.bmp"
-    run "$work/splash-$size"
+    run "splash-$size"
     expect_eq "$exit_code" 0 "exit code with a $size splash"
     local splash preparing
     splash=$(printf '%s\n' "$output" | sed -n 's/^window TSetupSplash //p')
@@ -310,16 +274,16 @@ case_window_placement() {
   done
   # Without a picture the preparing window is centred.
   package nosplash "$plain_src" --res-folder "$resources" --msi "$work/db.msi"
-  run "$work/nosplash"
+  run nosplash
   read -r pl pt pw ph _ <<<"$(printf '%s\n' "$output" | sed -n 's/^window TSetupInit //p')"
   printf '%s\n' "$output" | grep -q '^window TSetupSplash' && fail "a splash without setup.bmp"
   [ -n "$pw" ] || { fail "no preparing window: $output"; return; }
   expect_eq "$pl $pt" "$(((screen_w - pw) / 2)) $(((screen_h - ph) / 2))" "centred preparing window"
 }
 
-cases=(normal_run no_script corrupt_script missing_resource corrupt_resource no_database patch_only
-  readonly_database support_numbering dll_redirection command_line window_placement)
-for c in "${cases[@]}"; do
+all_cases=(normal_run no_script corrupt_script missing_resource corrupt_resource no_database
+  patch_only readonly_database support_numbering dll_redirection command_line window_placement)
+for c in "${all_cases[@]}"; do
   wanted "$c" || continue
   current=$c
   clear_support_folders
@@ -328,8 +292,4 @@ for c in "${cases[@]}"; do
   [ "$failures" -eq "$before" ] && echo "ok   $c"
 done
 clear_support_folders
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all start-up checks passed"
+finish "start-up e2e"

@@ -5,26 +5,22 @@
 # compared with system_commands.expected.
 set -eu
 . "$(dirname "$0")/e2e_arguments.sh" "$@"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-rm -rf "$work"
-mkdir -p "$work/files" "$work/res"
+. "$here/e2e_checks.sh"
+require_pack
+fresh_work files res
 echo "resource" > "$work/res/readme.txt"
 "$pack" package "$here/system_commands.src" --engine "$engine" --out "$work/package" \
   --res-folder "$work/res" --vek "$vek" --wxs "$here/minimal.wxs" >/dev/null
 
-# Wine reaches the Linux root through drive Z:.
-windows_path() { echo "Z:$1" | tr / '\\'; }
-files=$(windows_path "$work/files")
+files=$(winpath "$work/files")
 
-"$wine_run" "$prefix" "$fixture" setup "$files" || fail "fixture setup"
+"$wine_run" "$prefix" "$fixture" setup "$files" || { fail "fixture setup"; finish "system commands e2e"; }
 trap '"$wine_run" "$prefix" "$fixture" cleanup || true' EXIT
 
-output=$("$wine_run" "$prefix" "$probe" "$(windows_path "$work/package/setup.exe")" /s \
-  "WORK=$files" | tr -d '\r')
-echo "$output" | grep -qx "exit 1234" || fail "expected exit 1234, probe said: $output"
+run package /s "WORK=$files"
+expect_eq "$exit_code" 1234 "exit code"
 
-tr -d '\r' < "$work/files/results.txt" > "$work/results.txt"
+tr -d '\r' <"$work/files/results.txt" >"$work/results.txt" || fail "no results.txt"
 diff -u "$here/system_commands.expected" "$work/results.txt" || fail "results differ"
 
 # The read-only file was written after its attributes were reset.
@@ -37,7 +33,6 @@ printf '%s\n' '[script]' 'Terminate with Exit Code | abc' 'Terminate with Exit C
   > "$work/exit_code.src"
 "$pack" package "$work/exit_code.src" --engine "$engine" --out "$work/exit_code" \
   --res-folder "$work/res" --vek "$vek" --wxs "$here/minimal.wxs" >/dev/null
-output=$("$wine_run" "$prefix" "$probe" "$(windows_path "$work/exit_code/setup.exe")" /s |
-  tr -d '\r')
-echo "$output" | grep -qx "exit 0" || fail "expected exit 0, probe said: $output"
-echo "system commands: all results as expected"
+run exit_code /s
+expect_eq "$exit_code" 0 "exit code of a bad exit code"
+finish "system commands e2e"

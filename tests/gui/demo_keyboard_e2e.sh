@@ -11,14 +11,16 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/gui_lib.sh" "$@"
 
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
+require_pack
 # The engine lower-cases paths given on its command line.
 package=$(echo "$work/demo" | tr '[:upper:]' '[:lower:]')
 bash "$here/../../tools/demo/pack.sh" "$package" "$pack" "$engine" "$vek" >"$work/pack.log" 2>&1 ||
   { echo "packing the demo failed: $(cat "$work/pack.log")"; exit 1; }
 
 drive_c=$prefix/drive_c
-installed="$drive_c/Program Files/Norla Demo"
+# The engine is a 32-bit program: its default target is the program files
+# folder of 32-bit programs.
+installed="$drive_c/Program Files (x86)/Norla Demo"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norla Demo'
 page=(--caption-has "Setup von Norla Demo")
 

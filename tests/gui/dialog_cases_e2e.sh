@@ -20,7 +20,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/gui_lib.sh" "$@"
 
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
+require_pack
 
 mkdir -p "$work/res" "$work/dialogs" "$work/tree"
 cp "$cases/cases.dfm" "$cases/cases.dfm.vekf" "$work/dialogs/"

@@ -2,10 +2,11 @@
 # The dialog view on a real desktop: a definition with one control of each
 # of the 39 kinds shown by dialog_viewer, every control a window of its own
 # where the designer placed it, input reported as events, the rules run over
-# the live windows, and the layout scaled from the designed 96 DPI.
+# the live windows, and the layout scaled from the designed 96 DPI; bold
+# text drawn bold at every size (fonts/weights.dfm).
 #
 #   dialog_view_e2e.sh --wine-gui SCRIPT --prefix DIR --driver EXE
-#       --viewer EXE --dialogs DIR --work DIR
+#       --viewer EXE --dialogs DIR --weights DFM --work DIR
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/gui_lib.sh" "$@"
 
@@ -165,4 +166,34 @@ case_scaled_to_144_dpi() {
   close
 }
 
-run_cases every_kind events rules_over_live_windows page_viewer scaled_to_144_dpi
+# ink NAME: how dark the screenshot NAME is on average, in thousandths.
+ink() {
+  convert "$shots/$1.png" -colorspace Gray -format '%[fx:round(1000 * (1 - mean))]' info:
+}
+
+# The same caption in the same face and size, regular and bold, at the
+# sizes where the test prefix's Tahoma Bold had drawn regular glyphs
+# (docs/testing-gui.md, "Fonts"): the bold one must carry clearly more ink.
+case_bold_text() {
+  local dpi size regular bold
+  for dpi in 96 144; do
+    gui_dpi "$dpi"
+    gui_start weights "$viewer" "$(winpath "$weights")"
+    local weights_pid=$started_pid
+    ui wait-window --caption "Font weights" >/dev/null || { fail "weights did not show"; return; }
+    for size in 11 16; do
+      gui_screenshot "regular${size}_$dpi" --caption "Font weights" --name "Regular$size"
+      gui_screenshot "bold${size}_$dpi" --caption "Font weights" --name "Bold$size"
+      regular=$(ink "regular${size}_$dpi")
+      bold=$(ink "bold${size}_$dpi")
+      # Regular and bold faces differ by half or more; the same glyphs by nothing.
+      [ "$((bold * 10))" -ge "$((regular * 13))" ] ||
+        fail "-$size pixels at $dpi DPI: bold ink $bold is not above regular $regular by 30 %"
+    done
+    ui close --caption "Font weights" >/dev/null
+    gui_wait_exit "$weights_pid" 60
+  done
+  gui_dpi 96
+}
+
+run_cases every_kind events rules_over_live_windows page_viewer scaled_to_144_dpi bold_text

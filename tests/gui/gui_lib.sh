@@ -10,8 +10,9 @@
 #   gui_dpi N                        the DPI of programs started from now on
 #   gui_screenshot NAME [SELECTOR...] the screen, or the rectangle of the window
 #                                    or control SELECTOR names, as $shots/NAME.png
-#   winpath PATH                     the Windows path (Z:) of a Linux path
-#   fail MESSAGE, expect_eq ACTUAL EXPECTED WHAT, run_cases CASE...
+#   run_cases CASE...                runs the cases, reports them, ends the script
+# and the checks' vocabulary of the end-to-end tests (tests/e2e/e2e_checks.sh:
+# fail, expect_eq, winpath, require_pack).
 # Programs a test started are ended when it exits, and the DPI goes back to 96.
 set -u
 
@@ -28,8 +29,7 @@ done
 display=$("$wine_gui" "$prefix" --display) || exit 1
 shots="$work/screenshots"
 rm -rf "$work" && mkdir -p "$shots"
-failures=0
-current=""
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_checks.sh"
 started_pids=()
 dpi_changed=0
 
@@ -74,11 +74,6 @@ gui_screenshot() {
   import -display "$display" -window root \
     -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$file"
 }
-
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 
 gui_cleanup() {
   local pid

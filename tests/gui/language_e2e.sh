@@ -10,7 +10,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/gui_lib.sh" "$@"
 
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
+require_pack
 
 mkdir -p "$work/res"
 echo "database" >"$work/db.msi"

@@ -18,7 +18,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/gui_lib.sh" "$@"
 
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
+require_pack
 
 readonly tray_message=$((0x8001)) tray_icon=1 left_button_up=$((0x202))
 readonly sys_command=$((0x112)) minimize=$((0xF020)) close_message=$((0x10))

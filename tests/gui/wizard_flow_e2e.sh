@@ -11,7 +11,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/gui_lib.sh" "$@"
 
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
+require_pack
 command -v 7zz >/dev/null || { echo "7zz is missing (tools/dev/prerequisites.sh)"; exit 1; }
 
 # Four files of equal size: half way through the extraction is the end of

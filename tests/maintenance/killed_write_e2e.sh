@@ -6,16 +6,14 @@
 #   killed_write_e2e.sh --wine-run SCRIPT --prefix DIR --probe WRITER --work DIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_arguments.sh"
-rm -rf "$work" && mkdir -p "$work"
-
-failures=0
-fail() { echo "FAIL [kill $round]: $*"; failures=$((failures + 1)); }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+source "$here/e2e_checks.sh"
+fresh_work
+start_wine_server
 
 data="$work/setup.dat"
 writer_name=$(basename "$probe")
 for round in 1 2 3 4 5; do
+  current="kill $round"
   : >"$work/writer.out"
   "$wine_run" "$prefix" "$probe" write "$(winpath "$data")" >"$work/writer.out" 2>/dev/null &
   runner=$!
@@ -38,8 +36,4 @@ for round in 1 2 3 4 5; do
   [ -z "$leftovers" ] || echo "kill $round: the killed write left $leftovers (replaced by the next write)"
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "killed writes: the instance data file stayed whole"
+finish "killed writes (the instance data file stayed whole)"

@@ -5,18 +5,11 @@
 # engine's default view, and the ways to start the engine: from the setup
 # folder, or as Programs and Features starts what the uninstall entry names.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_arguments.sh"
-[ -x "$pack" ] || { echo "brennic-pack not found at $pack (build the native preset first)"; exit 1; }
-# The engine lower-cases paths given on its command line.
-work=$(echo "$work" | tr 'A-Z' 'a-z')
-rm -rf "$work" && mkdir -p "$work"
+source "$here/e2e_checks.sh"
+require_pack
+fresh_work
 
-failures=0
-current=""
-fail() { echo "FAIL [$current]: $*"; failures=$((failures + 1)); }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
-winpath() { local p=${1//\//\\}; echo "Z:$p"; }
 linuxpath() { local p=${1//\\//}; echo "$drive_c/${p#C:/}"; }
-wine() { "$wine_run" "$prefix" "$@" 2>/dev/null | tr -d '\r'; }
 # reg_value KEY NAME: the data of a string value in the engine's default
 # (32-bit) view, or nothing.
 reg_value() {
@@ -29,7 +22,7 @@ reg_value() {
 
 key_exists() { "$wine_run" "$prefix" reg query "$@" >/dev/null 2>&1; }
 
-"$wine_run" "$prefix" --start-server >/dev/null 2>&1
+start_wine_server
 drive_c="$prefix/drive_c"
 
 # start PROGRAM [ARGS...]: runs the engine silently, reporting into $out;
@@ -55,13 +48,4 @@ from_entry() {
   read -r -a arguments <<<"$(printf '%s' "$command" | sed 's/^"[^"]*" *//')"
   [ -n "$program" ] || { fail "no $name in the uninstall entry"; return 1; }
   start "$program" "${arguments[@]}" "$@"
-}
-
-# finish NAME: the verdict of the driver NAME.
-finish() {
-  if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-  fi
-  echo "$1: all checks passed"
 }

@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev valgrind
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine64 wine wixl msitools 7zip lzma-dev libssl-dev
-  xvfb x11-utils imagemagick fonts-dejavu-core fonts-wine
+  xvfb x11-utils imagemagick fonts-dejavu-core fonts-wine fontforge-nox
   locales
 )
 missing=()

@@ -5,9 +5,10 @@
 #   wine-gui.sh PREFIX --start-session [--owner PID] [--size WxH]
 #       Starts Xvfb on a free display, creates or prepares the prefix for it
 #       (virtual desktop of the given size, default 1024x768; Wine's own
-#       fonts; 96 DPI) and keeps one wineserver alive. A watchdog ends the
-#       session when the owner process (default: the caller) ends, so an
-#       interrupted test run leaves nothing behind.
+#       fonts, Tahoma Bold made bold at every size; 96 DPI) and keeps one
+#       wineserver alive. A watchdog ends the session when the owner process
+#       (default: the caller) ends, so an interrupted test run leaves
+#       nothing behind.
 #   wine-gui.sh PREFIX --stop-session   stops exactly what --start-session started
 #   wine-gui.sh PREFIX --display        prints the session's DISPLAY (":N")
 #   wine-gui.sh PREFIX --dpi N          sets the prefix's DPI (LogPixels) for
@@ -107,19 +108,32 @@ prepare_prefix() {
     # returns: wait for it before looking for them.
     timeout 120 "$server" -w >/dev/null 2>&1 || true
     [ -f "$prefix/system.reg" ] || die "wineboot could not create the prefix"
-    local fonts="$prefix/drive_c/windows/Fonts"
-    mkdir -p "$fonts"
-    # Without them Tahoma and "MS Shell Dlg" fall back to other faces and
-    # caption buttons draw as letters.
-    cp /usr/share/wine/fonts/*.ttf "$fonts/"
     "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     touch "$prefix/.brennic-gui-ready"
   fi
+  install_fonts
   "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
   set_dpi 96
   # Driver and desktop settings apply from the next server start.
   timeout 30 "$server" -w >/dev/null 2>&1 || true
+}
+
+# Wine's own faces, so that Tahoma and "MS Shell Dlg" are the real ones
+# (without them they fall back to other faces and caption buttons draw as
+# letters), with a Tahoma Bold that is bold at every size: Wine's is bold only
+# up to 12 pixels (docs/testing-gui.md, "Fonts"). Prefixes made before the
+# bold face get it at their next session.
+install_fonts() {
+  local fonts="$prefix/drive_c/windows/Fonts" marker="$prefix/.brennic-gui-fonts"
+  [ -f "$marker" ] && return
+  command -v fontforge >/dev/null || die "fontforge is missing (tools/dev/prerequisites.sh)"
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/*.ttf "$fonts/"
+  timeout 300 fontforge -lang=py -script "$(dirname "$self")/bold_tahoma.py" \
+    /usr/share/wine/fonts/tahomabd.ttf "$fonts/tahomabd.ttf" >"$prefix.fonts.log" 2>&1 </dev/null ||
+    die "cannot make the bold Tahoma (see $prefix.fonts.log)"
+  touch "$marker"
 }
 
 set_dpi() {
