@@ -135,6 +135,9 @@ else
   source tests/gui/gui_lib.sh --wine-gui "$wine_gui" --prefix "$prefix" --driver "$driver" \
     --work "$out/wizard"
   trap 'gui_cleanup; "$wine_gui" "$prefix" --stop-session >/dev/null 2>&1 || true' EXIT
+  # gui_lib brings the end-to-end checks' wine, for prefixes without a
+  # screen: the demo's programs stay on its screen.
+  wine() { "$wine_gui" "$prefix" "$@" 2>/dev/null | tr -d '\r'; }
   source tools/dev/demo_drive.sh
   drive_wizard
 fi
