@@ -70,7 +70,6 @@ window_run() { shown_ms --class BrennicReferenceWindow --close -- "$reference"; 
 
 product="{7D1E2F30-4A5B-4C6D-8E9F-0A1B2C3D4E5F}"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norla Demo'
-installed_file="$prefix/drive_c/Program Files/Norla Demo/atlas/sheet-960.txt"
 # engine_remove: the engine's uninstall entry, as Programs and Features runs it.
 engine_remove() {
   local command program arguments
@@ -90,9 +89,12 @@ engine_remove
 # double quotes).
 echo "== an untimed silent install for the engine's installer properties"
 wine "$setup" /s "/l=$(winpath "$work/trace.log")" >/dev/null
-[ -f "$installed_file" ] || { echo "the silent install installed nothing" >&2; exit 1; }
 target=$(wine reg query "$uninstall_key" /v InstallLocation /reg:32 |
   sed -n 's/^ *InstallLocation *REG_[A-Z_]* *//p')
+# The last file of the product, where every install is checked.
+target_folder=${target//\\//}
+installed_file="$prefix/drive_c/${target_folder#[Cc]:/}atlas/sheet-960.txt"
+[ -f "$installed_file" ] || { echo "the silent install installed nothing" >&2; exit 1; }
 engine_remove
 properties=$(iconv -f UTF-16LE -t UTF-8 "$work/trace.log" | tr -d '\r' | sed 's/\xEF\xBB\xBF//' |
   sed -n '/^\*\*\* Properties \*\*\*$/{n;p;q}')
