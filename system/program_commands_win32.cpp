@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/com_apartment_win32.h"
 #include "platform/scoped_handle.h"
 #include "script/handler_context.h"
 #include "script/integer_text.h"
@@ -34,28 +35,13 @@ struct ProgramRun {
   bool wait = false;
 };
 
-// The shell may hand a document to its program through COM.
-class ComApartment {
- public:
-  ComApartment()
-      : owned_(SUCCEEDED(
-            ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
-  ~ComApartment() {
-    if (owned_) ::CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool owned_;
-};
-
 // On the worker: "open" first, then the file's default action. The exit code
 // of a program still running is the system's still-active value; a document
 // handed to a program that was already running has no process of its own
 // and counts as done.
 std::int32_t runThroughShell(const ProgramRun& run) {
-  const ComApartment apartment;
+  // The shell may hand a document to its program through COM.
+  const platform::ComApartment apartment(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   SHELLEXECUTEINFOA request{};
   request.cbSize = sizeof request;
   request.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/com_apartment_win32.h"
 #include "script/text_case.h"
 #include "ui/dialog_graphics.h"
 #include "ui/view_kinds_win32.h"
@@ -77,21 +78,6 @@ bool isAccelerator(std::string_view caption, WPARAM character) {
   return false;
 }
 
-// COM for the imaging component and the shell's folders,
-// on the thread that shows the dialog; undone only when this view did it.
-class ComApartment {
- public:
-  ComApartment() : owned_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (owned_) ::CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool owned_;
-};
-
 class View final : public DialogView, private ViewContext {
  public:
   View(DialogForm& model, DialogEventSink& sink) : model_(model), sink_(sink) {}
@@ -151,7 +137,9 @@ class View final : public DialogView, private ViewContext {
 
   DialogForm& model_;
   DialogEventSink& sink_;
-  ComApartment com_;
+  // COM for the imaging component and the shell's folders, on the thread
+  // that shows the dialog.
+  platform::ComApartment com_;
   ViewStyles styles_;
   HWND form_ = nullptr;
   int dpi_ = 96;
