@@ -13,7 +13,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../gui/gui_lib.sh" "$@"
 require_pack
-mkdir -p "$work/dialogs" "$work/files" "$work/res"
+source "$(dirname "${BASH_SOURCE[0]}")/products.sh"
 
 product="{E5F60718-5263-4E7F-8091-A2B3C4D5E6F7}"
 revision="{F6071829-6374-4F80-91A2-B3C4D5E6F708}"
@@ -21,43 +21,10 @@ title="Norla Chooser"
 installed="$prefix/drive_c/norla-chooser"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
 
-cp "$fixture" "$work/dialogs/progress.dfm"
-cp "$fixture.vekf" "$work/dialogs/progress.dfm.vekf"
-echo "application" >"$work/files/app.txt"
-printf '%s\n' "title = $title" 'languages = German | French' \
-  '[variable GREETING]' 'original = Hello' 'German = Hallo' 'French = Bonjour' >"$work/chooser.trs"
-"$pack" translations "$work/chooser.trs" "$work/res" >/dev/null ||
-  { echo "brennic-pack translations failed"; exit 1; }
+product_files
 # OUT comes from the command line and is never set by the script: a run
 # without /s does not protect command-line values.
-cat >"$work/product.src" <<SOURCE
-[product]
-product-code = $product
-title = $title
-publisher = Oldavo
-version = 1.0.0
-build-mode = 2
-revision-code = $revision
-language-prompt = TRUE
-default-language = German
-
-[script]
-Set Variable | REMOVE | FALSE
-Set Variable | RESULT |
-Localization Variable | GREETING | Hello
-Display Dialog | progress | | TRUE |  | TRUE | FALSE
-If | REMOVE | 0 | TRUE | FALSE
-Apply Changes | progress | RESULT | FALSE | TRUE
-GoTo Label | done
-End
-@header=1A Install Files | OFFLINE | files\\app.txt | \$TARGETDIR\$
-Apply Changes | progress | RESULT | TRUE | FALSE
-Label | done
-Write to Text File | \$OUT\$ | \$RESULT\$ \$MAINTENANCE\$ \$LANGUAGE\$ \$GREETING\$ | FALSE
-SOURCE
-(cd "$work" && "$pack" package product.src --engine "$engine" --out "$work/setup" --vek "$vek" \
-  --res-folder "$work/res" --dialogs "$work/dialogs" --authored-msi cabinet >/dev/null \
-  2>"$work/pack.log") || { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+greeting_product "$product" "$revision"
 
 chooser=(--class TSetLanguage)
 

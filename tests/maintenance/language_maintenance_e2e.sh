@@ -10,7 +10,7 @@
 #       --vek DLL --probe LAUNCH_PROBE --pack BRENNIC_PACK --fixture DFM --work DIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/maintenance_lib.sh" "$@"
-mkdir -p "$work/dialogs" "$work/files" "$work/res"
+source "$(dirname "${BASH_SOURCE[0]}")/products.sh"
 
 product="{8A01C24D-5E6F-4A71-9C23-D4E5F6071829}"
 revision="{9B12D35E-6F70-4B82-AD34-E5F60718293A}"
@@ -19,43 +19,9 @@ installed="$drive_c/norla-lingua"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
 out="$work/out.txt"
 
-cp "$fixture" "$work/dialogs/progress.dfm"
-cp "$fixture.vekf" "$work/dialogs/progress.dfm.vekf"
-echo "application" >"$work/files/app.txt"
-printf '%s\n' "title = $title" 'languages = German | French' \
-  '[variable GREETING]' 'original = Hello' 'German = Hallo' 'French = Bonjour' >"$work/lingua.trs"
-"$pack" translations "$work/lingua.trs" "$work/res" >/dev/null ||
-  { echo "brennic-pack translations failed"; exit 1; }
+product_files
 # The report: the outcome, MAINTENANCE, LANGUAGE and a translated text.
-cat >"$work/product.src" <<SOURCE
-[product]
-product-code = $product
-title = $title
-publisher = Oldavo
-version = 1.0.0
-build-mode = 2
-revision-code = $revision
-language-prompt = TRUE
-default-language = German
-
-[script]
-Set Variable | REMOVE | FALSE
-Set Variable | OUT |
-Set Variable | RESULT |
-Localization Variable | GREETING | Hello
-Display Dialog | progress | | TRUE |  | TRUE | FALSE
-If | REMOVE | 0 | TRUE | FALSE
-Apply Changes | progress | RESULT | FALSE | TRUE
-GoTo Label | done
-End
-@header=1A Install Files | OFFLINE | files\\app.txt | \$TARGETDIR\$
-Apply Changes | progress | RESULT | TRUE | FALSE
-Label | done
-Write to Text File | \$OUT\$ | \$RESULT\$ \$MAINTENANCE\$ \$LANGUAGE\$ \$GREETING\$ | FALSE
-SOURCE
-(cd "$work" && "$pack" package product.src --engine "$engine" --out "$work/setup" --vek "$vek" \
-  --res-folder "$work/res" --dialogs "$work/dialogs" --authored-msi cabinet >/dev/null \
-  2>"$work/pack.log") || { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+greeting_product "$product" "$revision" 'Set Variable | OUT |'
 
 current="clean-up of earlier runs"
 key_exists "$uninstall_key" /reg:32 && from_entry UninstallString

@@ -11,11 +11,9 @@
 #       --probe LAUNCH_PROBE --pack BRENNIC_PACK --fixture DFM --work DIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/maintenance_lib.sh" "$@"
-mkdir -p "$work/dialogs" "$work/files"
+source "$(dirname "${BASH_SOURCE[0]}")/products.sh"
 
-cp "$fixture" "$work/dialogs/progress.dfm"
-cp "$fixture.vekf" "$work/dialogs/progress.dfm.vekf"
-echo "application" >"$work/files/app.txt"
+product_files
 echo "extra" >"$work/files/extra.txt"
 
 product="{5D7E9F1A-2B3C-4D5E-8F90-A1B2C3D4E5F6}"
@@ -100,9 +98,7 @@ Label | done
 Is MSI Setup Installed | \$PRODUCTCODE\$ | INSTALLED
 Write to Text File | \$OUT\$ | \$RESULT\$ \$MAINTENANCE\$ \$NEEDSUPGRADE\$ \$NEWINSTANCE\$ \$EXTRASEL\$ \$INSTALLED\$ | FALSE
 SOURCE
-  (cd "$work/$name" && "$pack" package product.src --engine "$engine" --out "$work/$name/setup" \
-    --vek "$vek" --dialogs "$work/dialogs" --authored-msi cabinet >/dev/null 2>"$work/pack.log") ||
-    { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+  pack_product "$work/$name"
 }
 package first "$revision" application
 

@@ -8,7 +8,7 @@
 #       --probe LAUNCH_PROBE --pack BRENNIC_PACK --fixture DFM --work DIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/maintenance_lib.sh" "$@"
-mkdir -p "$work/dialogs" "$work/files"
+source "$(dirname "${BASH_SOURCE[0]}")/products.sh"
 
 product="{0718293A-7485-4091-A2B3-C4D5E6F70819}"
 revision="{18293A4B-8596-41A2-B3C4-D5E6F708192A}"
@@ -17,9 +17,7 @@ installed="$drive_c/norla-mode3"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
 out="$work/out.txt"
 
-cp "$fixture" "$work/dialogs/progress.dfm"
-cp "$fixture.vekf" "$work/dialogs/progress.dfm.vekf"
-echo "application" >"$work/files/app.txt"
+product_files
 cat >"$work/product.src" <<SOURCE
 [product]
 product-code = $product
@@ -44,9 +42,7 @@ Apply Changes | progress | RESULT | TRUE | FALSE
 Label | done
 Write to Text File | \$OUT\$ | \$RESULT\$ \$BEFORE\$ [\$UNINSTALLLINK\$] [\$ENGINECACHE\$] | FALSE
 SOURCE
-(cd "$work" && "$pack" package product.src --engine "$engine" --out "$work/setup" --vek "$vek" \
-  --dialogs "$work/dialogs" --authored-msi cabinet >/dev/null 2>"$work/pack.log") ||
-  { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+pack_product "$work"
 
 current="clean-up of earlier runs"
 key_exists "$uninstall_key" /reg:32 && from_entry UninstallString

@@ -15,7 +15,7 @@
 #       --maker PATCH_PACKAGE_MAKER --work DIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/maintenance_lib.sh" "$@"
-mkdir -p "$work/dialogs" "$work/files" "$work/res"
+source "$(dirname "${BASH_SOURCE[0]}")/products.sh"
 
 product="{A1B2C3D4-1E2F-4A3B-8C4D-5E6F7A8B9C0D}"
 revision="{B2C3D4E5-2F30-4B4C-9D5E-6F708192A3B4}"
@@ -27,14 +27,9 @@ installed="$drive_c/norla-patch"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
 out="$work/out.txt"
 
-cp "$fixture" "$work/dialogs/progress.dfm"
-cp "$fixture.vekf" "$work/dialogs/progress.dfm.vekf"
-echo "application" >"$work/files/app.txt"
+product_files
 echo "extra" >"$work/files/extra.txt"
-printf '%s\n' "title = $title" 'languages = German | French' \
-  '[variable GREETING]' 'original = Hello' 'German = Hallo' 'French = Bonjour' >"$work/lingua.trs"
-"$pack" translations "$work/lingua.trs" "$work/res" >/dev/null ||
-  { echo "brennic-pack translations failed"; exit 1; }
+greeting_tables
 
 # pack NAME REVISION SCRIPT [PACK-OPTIONS...]: $work/NAME/setup/setup.exe.
 pack() {
@@ -56,9 +51,7 @@ default-language = German
 [script]
 $script
 SOURCE
-  (cd "$work/$name" && "$pack" package product.src --engine "$engine" --out "$work/$name/setup" \
-    --vek "$vek" --res-folder "$work/res" --dialogs "$work/dialogs" --authored-msi cabinet "$@" \
-    >/dev/null 2>"$work/pack.log") || { echo "brennic-pack: $(cat "$work/pack.log")"; exit 1; }
+  pack_product "$work/$name" --res-folder "$work/res" "$@"
 }
 
 # The product: REMOVE=TRUE removes it, EXTRA=TRUE selects the extra
