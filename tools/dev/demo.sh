@@ -129,7 +129,9 @@ if [ "$silent" -eq 1 ]; then
   setup "$setup_exe" /s "/l=$(winpath "$log")"
 elif [ -n "${DISPLAY:-}" ]; then
   echo "== the wizard is on $DISPLAY: it is yours"
-  setup "$setup_exe" "/l=$(winpath "$log")"
+  # A person takes the time they need: the probe would end the run after
+  # its minute for a hanging test.
+  PROBE_TIMEOUT_MS=86400000 setup "$setup_exe" "/l=$(winpath "$log")"
 else
   echo "== driving the wizard in $language on a virtual screen"
   source tests/gui/gui_lib.sh --wine-gui "$wine_gui" --prefix "$prefix" --driver "$driver" \
