@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,38 @@ TEST_F(InstallerAuthoringTest, AdvertisedLinesUseTheFileOfAnInstallFilesLine) {
   EXPECT_EQ(shortcut[3], "C1A_2");
   EXPECT_EQ(shortcut[4], "L3C");
   EXPECT_EQ(database.lineFeatures.at("L3C"), std::vector<std::string>{"C1A_2"});
+}
+
+// The installer's progress texts name files, keys and shortcuts in any
+// language, and never show the raw records of actions without an item.
+TEST_F(InstallerAuthoringTest, EverySequencedActionReportsItsItemOrNothing) {
+  const std::vector<IdtTable> tables = importedTables(
+      author("@header=1A Install Files | OFFLINE | files | $TARGETDIR$\n"
+             "@header=2B Write Registry | 2 | integer | Software\\Norla | Count | 3\n"));
+  const auto named = [&](const std::string& name) {
+    for (const IdtTable& table : tables) {
+      if (table.name == name) return table;
+    }
+    ADD_FAILURE() << "no table " << name;
+    return IdtTable{};
+  };
+  std::map<std::string, std::string> templates;
+  for (const std::vector<std::string>& row : named("ActionText").rows) {
+    EXPECT_EQ(row.at(1), "") << row.at(0) << " has a description in one language";
+    EXPECT_TRUE(templates.emplace(row.at(0), row.at(2)).second) << row.at(0) << " twice";
+  }
+  for (const char* sequence :
+       {"InstallExecuteSequence", "InstallUISequence", "AdvtExecuteSequence"}) {
+    for (const std::vector<std::string>& row : named(sequence).rows) {
+      EXPECT_TRUE(templates.count(row.at(0))) << row.at(0) << " of " << sequence;
+    }
+  }
+  EXPECT_EQ(templates["InstallFiles"], "[1]");
+  EXPECT_EQ(templates["RemoveFiles"], "[1]");
+  EXPECT_EQ(templates["WriteRegistryValues"], "[1]");
+  EXPECT_EQ(templates["ProcessComponents"], " ");
+  EXPECT_EQ(templates["RegisterProduct"], " ");
+  EXPECT_FALSE(templates.count("CreateShortcuts")) << "no shortcut was authored";
 }
 
 TEST_F(InstallerAuthoringTest, LayoutDecidesTheFileAttributesOrTheDataFolder) {

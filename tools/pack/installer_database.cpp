@@ -1,8 +1,10 @@
 #include "tools/pack/installer_database.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "tools/pack/installer_action_texts.h"
 #include "tools/pack/installer_tables.h"
 #include "tools/pack/package_builder.h"
 
@@ -225,9 +227,12 @@ std::vector<IdtTable> importedTables(const InstallerDatabase& database) {
                                 std::to_string(kSetPropertyFromFormattedText), "SourceDir",
                                 "[SRCDIR]", ""});
   tables.push_back(std::move(customActions));
-  tables.push_back(sequenceTable("InstallExecuteSequence", kExecuteSequence, database));
-  tables.push_back(sequenceTable("InstallUISequence", kUiSequence, database));
-  tables.push_back(sequenceTable("AdvtExecuteSequence", kAdvertiseSequence, database));
+  const std::vector<IdtTable> sequences = {
+      sequenceTable("InstallExecuteSequence", kExecuteSequence, database),
+      sequenceTable("InstallUISequence", kUiSequence, database),
+      sequenceTable("AdvtExecuteSequence", kAdvertiseSequence, database)};
+  tables.insert(tables.end(), sequences.begin(), sequences.end());
+  tables.push_back(actionTextTable(sequences));
   tables.push_back(summaryTable(database));
   return tables;
 }
@@ -297,9 +302,17 @@ void buildInstallerDatabase(const InstallerDatabase& database, const fs::path& m
     import.insert(import.end(), {"-i", idt.string()});
   }
   if (runProgram(import, workFolder) != 0) throw AuthoringError("msibuild failed importing tables");
-  for (const std::string& statement : finishingStatements(database)) {
-    if (runProgram({"msibuild", target.string(), "-q", statement}, workFolder) != 0) {
-      throw AuthoringError("msibuild failed on: " + statement);
+  // One msibuild per batch, not per statement: each run opens and commits
+  // the whole database, and a package has a statement per component.
+  constexpr std::size_t kStatementsPerRun = 200;
+  const std::vector<std::string> statements = finishingStatements(database);
+  for (std::size_t first = 0; first < statements.size(); first += kStatementsPerRun) {
+    const std::size_t end = std::min(statements.size(), first + kStatementsPerRun);
+    std::vector<std::string> run = {"msibuild", target.string()};
+    for (std::size_t i = first; i < end; ++i) run.insert(run.end(), {"-q", statements[i]});
+    if (runProgram(run, workFolder) != 0) {
+      throw AuthoringError("msibuild failed on one of: " + statements[first] + " ... " +
+                           statements[end - 1]);
     }
   }
   fs::remove_all(workFolder, error);

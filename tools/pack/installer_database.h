@@ -19,8 +19,8 @@ inline constexpr std::string_view kCabinetName = "product.cab";
 std::string wixSource(const InstallerDatabase& database, const std::filesystem::path& folder);
 
 // Every table msibuild imports after wixl: the authored ones, the custom
-// action and the three install sequences (replacing wixl's), and the
-// summary information.
+// action, the three install sequences (replacing wixl's), their action
+// texts, and the summary information.
 std::vector<IdtTable> importedTables(const InstallerDatabase& database);
 
 // An IDT file. Throws AuthoringError for a value holding a tab or a line

@@ -146,6 +146,8 @@ const TableShape kShapes[] = {
      {{"Action", "s72", true}, {"Condition", "S255", false}, {"Sequence", "I2", false}}},
     {"AdvtExecuteSequence",
      {{"Action", "s72", true}, {"Condition", "S255", false}, {"Sequence", "I2", false}}},
+    {"ActionText",
+     {{"Action", "s72", true}, {"Description", "L0", false}, {"Template", "L0", false}}},
     {"_SummaryInformation", {{"PropertyId", "i2", true}, {"Value", "l255", false}}},
 };
 
