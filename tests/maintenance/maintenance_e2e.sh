@@ -41,15 +41,9 @@ package() {
   mkdir -p "$work/$name/files"
   echo "$3" >"$work/$name/files/app.txt"
   cp "$work/files/extra.txt" "$work/$name/files/"
-  cat >"$work/$name/product.src" <<SOURCE
-[product]
-product-code = $product
-title = $title
-publisher = Oldavo
-version = 1.0.0
-build-mode = 2
-revision-code = $revision
-
+  {
+    product_header "$product" "$revision" 2
+    cat <<SOURCE
 [compiler-variables]
 LOADOLDDATA | ${4:-FALSE}
 
@@ -98,6 +92,7 @@ Label | done
 Is MSI Setup Installed | \$PRODUCTCODE\$ | INSTALLED
 Write to Text File | \$OUT\$ | \$RESULT\$ \$MAINTENANCE\$ \$NEEDSUPGRADE\$ \$NEWINSTANCE\$ \$EXTRASEL\$ \$INSTALLED\$ | FALSE
 SOURCE
+  } >"$work/$name/product.src"
   pack_product "$work/$name"
 }
 package first "$revision" application

@@ -18,15 +18,9 @@ uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$t
 out="$work/out.txt"
 
 product_files
-cat >"$work/product.src" <<SOURCE
-[product]
-product-code = $product
-title = $title
-publisher = Oldavo
-version = 1.0.0
-build-mode = 3
-revision-code = $revision
-
+{
+  product_header "$product" "$revision" 3
+  cat <<SOURCE
 [script]
 Set Variable | REMOVE | FALSE
 Set Variable | OUT |
@@ -42,6 +36,7 @@ Apply Changes | progress | RESULT | TRUE | FALSE
 Label | done
 Write to Text File | \$OUT\$ | \$RESULT\$ \$BEFORE\$ [\$UNINSTALLLINK\$] [\$ENGINECACHE\$] | FALSE
 SOURCE
+} >"$work/product.src"
 pack_product "$work"
 
 current="clean-up of earlier runs"

@@ -37,20 +37,10 @@ pack() {
   shift 3
   mkdir -p "$work/$name"
   cp -r "$work/files" "$work/$name/"
-  cat >"$work/$name/product.src" <<SOURCE
-[product]
-product-code = $product
-title = $title
-publisher = Oldavo
-version = 1.0.0
-build-mode = 2
-revision-code = $revision
-language-prompt = TRUE
-default-language = German
-
-[script]
-$script
-SOURCE
+  {
+    product_header "$product" "$revision" 2 German
+    printf '%s\n' '[script]' "$script"
+  } >"$work/$name/product.src"
   pack_product "$work/$name" --res-folder "$work/res" "$@"
 }
 

@@ -2,6 +2,16 @@
 # their test products share. Each uses $work, $pack, $engine, $vek, $fixture
 # and $title as the driver set them.
 
+# product_header PRODUCT REVISION BUILD-MODE [DEFAULT-LANGUAGE]: the
+# [product] section of a test product titled $title; given a default
+# language, the setup asks for its language first.
+product_header() {
+  printf '%s\n' '[product]' "product-code = $1" "title = $title" 'publisher = Oldavo' \
+    'version = 1.0.0' "build-mode = $3" "revision-code = $2"
+  [ -z "${4:-}" ] || printf '%s\n' 'language-prompt = TRUE' "default-language = $4"
+  echo
+}
+
 # product_files: the progress page and the application file in $work.
 product_files() {
   mkdir -p "$work/dialogs" "$work/files" "$work/res"
@@ -40,20 +50,8 @@ greeting_product() {
   shift 2
   greeting_tables
   {
-    cat <<SOURCE
-[product]
-product-code = $product
-title = $title
-publisher = Oldavo
-version = 1.0.0
-build-mode = 2
-revision-code = $revision
-language-prompt = TRUE
-default-language = German
-
-[script]
-Set Variable | REMOVE | FALSE
-SOURCE
+    product_header "$product" "$revision" 2 German
+    printf '%s\n' '[script]' 'Set Variable | REMOVE | FALSE'
     [ $# -eq 0 ] || printf '%s\n' "$@"
     cat <<'SOURCE'
 Set Variable | RESULT |
