@@ -93,7 +93,7 @@ target=$(wine reg query "$uninstall_key" /v InstallLocation /reg:32 |
   sed -n 's/^ *InstallLocation *REG_[A-Z_]* *//p')
 # The last file of the product, where every install is checked.
 target_folder=${target//\\//}
-installed_file="$prefix/drive_c/${target_folder#[Cc]:/}atlas/sheet-960.txt"
+installed_file="$prefix/drive_c/${target_folder#[Cc]:/}atlas/sheet-2880.txt"
 [ -f "$installed_file" ] || { echo "the silent install installed nothing" >&2; exit 1; }
 engine_remove
 properties=$(iconv -f UTF-16LE -t UTF-8 "$work/trace.log" | tr -d '\r' | sed 's/\xEF\xBB\xBF//' |

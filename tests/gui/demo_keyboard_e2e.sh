@@ -97,7 +97,7 @@ case_german_by_keys() {
   ui wait-window --class "#32768" --timeout 10000 >/dev/null || fail "no popup menu"
   ui keys Down Enter >/dev/null || fail "cannot pick the first menu item"
   ui wait-gone --class "#32768" --timeout 10000 >/dev/null || fail "the popup menu stayed"
-  ui wait text "983,881 Bytes" "${page[@]}" --name RequiredText >/dev/null ||
+  ui wait text "864,841 Bytes" "${page[@]}" --name RequiredText >/dev/null ||
     fail "Beispiele was not added: $(ui read text "${page[@]}" --name RequiredText)"
   gui_screenshot components-by-keys "${page[@]}"
   keys Enter

@@ -149,7 +149,7 @@ echo "setup.exe ended with exit code $exit_code"
 location=$(reg_value "$uninstall_key" InstallLocation)
 installed=$(linuxpath "$location")
 menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Norla\ Demo
-product_files=(norla.txt readme.txt help/manual.txt atlas/sheet-001.txt atlas/sheet-960.txt)
+product_files=(norla.txt readme.txt help/manual.txt atlas/sheet-0001.txt atlas/sheet-2880.txt)
 echo "== installed in $location ($installed)"
 for file in "${product_files[@]}"; do check "$file is there" test -f "$installed/$file"; done
 check "the samples, not chosen, are not there" test ! -e "$installed/samples"

@@ -62,13 +62,17 @@ drive_wizard() {
   next components
 
   show ready ReadyHint && next ready
-  # The installation is over in a few seconds: the moment the bar moves, the
-  # engine is held still for the picture of its progress page.
+  # The installation is over in a few seconds: the moment the bar is on its
+  # way, the engine is held still for the picture of its progress page.
   if ui wait-window "${page[@]}" --name ProgressBar --timeout 60000 >/dev/null &&
-    ui freeze position 0 "${page[@]}" --name ProgressBar --timeout 60000; then
+    ui freeze fill part "${page[@]}" --name ProgressBar --timeout 60000; then
+    local status
+    status=$(ui read text "${page[@]}" --name StatusText)
     gui_screenshot "progress.$language$suffix" "${page[@]}" &&
       echo "  progress page: $shots/progress.$language$suffix.png"
     ui thaw "${page[@]}" || fail "cannot let the engine go on"
+    # The installer's own record of an action, never meant for a person.
+    if [[ $status =~ ^[0-9]+:\  ]]; then fail "the progress page shows a raw record: $status"; fi
   else
     fail "the progress page was not caught with its bar moving: $(ui windows)"
   fi

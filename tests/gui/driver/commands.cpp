@@ -44,21 +44,28 @@ void waitGone(const Request& request, const Deadline& deadline) {
   }
 }
 
-void waitField(const Request& request, const Deadline& deadline) {
-  const std::string field = toUtf8(request.arguments[0]);
-  const std::string line = field + " " + toUtf8(request.arguments[1]);
+// Until the target has the field with that value.
+Target waitForValue(const Request& request, const Deadline& deadline, const std::string& field,
+                    const std::string& value) {
+  const std::string line = field + " " + value;
   std::vector<Field> last;
-  const bool reached = waitFor(deadline, [&] {
-    const std::optional<Target> target = findTarget(request);
-    if (!target) return false;
+  const auto reached = [&]() -> std::optional<Target> {
+    std::optional<Target> target = findTarget(request);
+    if (!target) return std::nullopt;
     last = readControl(target->control, field);
-    return hasLine(last, line);
-  });
-  if (reached) return;
+    if (!hasLine(last, line)) return std::nullopt;
+    return target;
+  };
+  if (std::optional<Target> target = waitFor(deadline, reached)) return *target;
   const Field* seen = findField(last, field);
   timedOut(deadline, describeSelectors(request) + ": wanted '" + line + "', last " +
                          (seen != nullptr ? "'" + field + " " + seen->value + "'"
                                           : std::string("without that field")));
+}
+
+void waitField(const Request& request, const Deadline& deadline) {
+  (void)waitForValue(request, deadline, toUtf8(request.arguments[0]),
+                     toUtf8(request.arguments[1]));
 }
 
 // Until the target has the field with a value other than |from| (a progress
@@ -340,13 +347,13 @@ void forEachThreadOf(HWND window, DWORD(WINAPI* action)(HANDLE)) {
 
 // A fast program caught in the act: freeze suspends the process that owns
 // the target (its windows keep what they show, for a screenshot), at once
-// or, given FIELD VALUE, the moment the target's FIELD differs from VALUE;
-// thaw lets it go on. Neither sends the frozen windows a message.
+// or, given FIELD VALUE, the moment the target's FIELD reads VALUE; thaw
+// lets it go on. Neither sends the frozen windows a message.
 void freeze(const Request& request, const Deadline& deadline) {
   const Target target = request.arguments.empty()
                             ? waitForTarget(request, deadline, false)
-                            : waitForChange(request, deadline, toUtf8(request.arguments[0]),
-                                            toUtf8(request.arguments[1]));
+                            : waitForValue(request, deadline, toUtf8(request.arguments[0]),
+                                           toUtf8(request.arguments[1]));
   forEachThreadOf(target.top, ::SuspendThread);
 }
 

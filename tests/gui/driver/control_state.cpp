@@ -233,11 +233,16 @@ std::vector<Field> readControl(HWND control, const std::string& only) {
     case ControlKind::kComboBox:
       addComboBox(fields, control);
       break;
-    case ControlKind::kProgressBar:
-      fields.add("range", std::to_string(sendTo(control, PBM_GETRANGE, TRUE, 0)) + " " +
-                              std::to_string(sendTo(control, PBM_GETRANGE, FALSE, 0)));
-      fields.add("position", static_cast<long long>(sendTo(control, PBM_GETPOS, 0, 0)));
+    case ControlKind::kProgressBar: {
+      const LRESULT low = sendTo(control, PBM_GETRANGE, TRUE, 0);
+      const LRESULT high = sendTo(control, PBM_GETRANGE, FALSE, 0);
+      const LRESULT position = sendTo(control, PBM_GETPOS, 0, 0);
+      fields.add("range", std::to_string(low) + " " + std::to_string(high));
+      fields.add("position", static_cast<long long>(position));
+      // A bar on its way, whatever its range: neither at its start nor full.
+      fields.add("fill", position <= low ? "empty" : position >= high ? "full" : "part");
       break;
+    }
     case ControlKind::kTrackBar:
       fields.add("range", std::to_string(sendTo(control, TBM_GETRANGEMIN, 0, 0)) + " " +
                               std::to_string(sendTo(control, TBM_GETRANGEMAX, 0, 0)));
