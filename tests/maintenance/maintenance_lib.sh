@@ -26,13 +26,17 @@ start_wine_server
 drive_c="$prefix/drive_c"
 
 # start PROGRAM [ARGS...]: runs the engine silently, reporting into $out;
-# sets $exit_code and $report.
+# sets $exit_code and $report. The probe's standard error is kept in
+# $work/start.err, which the first failing check after the run prints.
 start() {
   local program=$1
   shift
   rm -f "$out"
+  last_run=start
+  last_run_explained=0
   local output
-  output=$(wine "$probe" "$program" /s "OUT=$(winpath "$out")" "$@")
+  output=$("$wine_run" "$prefix" "$probe" "$program" /s "OUT=$(winpath "$out")" "$@" \
+    2>"$work/start.err" | tr -d '\r')
   exit_code=$(printf '%s\n' "$output" | sed -n 's/^exit //p')
   report=$(tr -d '\r' <"$out" 2>/dev/null | head -n 1)
 }
