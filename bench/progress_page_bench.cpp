@@ -25,9 +25,9 @@
 #include "script/run_context.h"
 #include "script/script_builder.h"
 #include "script/variable_manager.h"
-#include "ui/dialog_commands.h"
-#include "ui/dialog_runtime.h"
-#include "ui/dialog_test_support.h"
+#include "ui/runtime/dialog_commands.h"
+#include "ui/runtime/dialog_runtime.h"
+#include "ui/testing/dialog_test_support.h"
 
 namespace {
 

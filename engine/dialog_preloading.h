@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/startup.h"
-#include "ui/dialog_files.h"
+#include "ui/model/dialog_files.h"
 
 namespace brennic {
 

@@ -39,14 +39,14 @@
 #include "system/default_view_registry_win32.h"
 #include "system/resume_entries.h"
 #include "system/system_wiring.h"
-#include "ui/dialog_commands.h"
-#include "ui/dialog_platform_win32.h"
-#include "ui/dialog_runtime.h"
-#include "ui/dialog_surface_win32.h"
-#include "ui/image_list_pool_win32.h"
-#include "ui/interaction_commands.h"
-#include "ui/interaction_platform_win32.h"
-#include "ui/language_form_win32.h"
+#include "ui/runtime/dialog_commands.h"
+#include "ui/runtime/dialog_runtime.h"
+#include "ui/runtime/interaction_commands.h"
+#include "ui/win32/dialog_platform_win32.h"
+#include "ui/win32/dialog_surface_win32.h"
+#include "ui/win32/image_list_pool_win32.h"
+#include "ui/win32/interaction_platform_win32.h"
+#include "ui/win32/language_form_win32.h"
 
 namespace brennic {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/dialog_fuzz_support.h"
-#include "ui/dialog_graphics.h"
-#include "ui/dialog_tree_nodes.h"
+#include "ui/files/dialog_graphics.h"
+#include "ui/files/dialog_tree_nodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace brennic::ui;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialog_definition.h"
-#include "ui/dialog_form.h"
+#include "ui/files/dialog_definition.h"
+#include "ui/model/dialog_form.h"
 
 namespace brennic::ui::fuzz {
 

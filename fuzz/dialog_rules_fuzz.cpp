@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fuzz/dialog_fuzz_support.h"
-#include "ui/dialog_rules.h"
-#include "ui/property_text.h"
+#include "ui/model/dialog_rules.h"
+#include "ui/model/property_text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The dialog runtime's system boxes on Windows (ui/dialog_platform_win32.h),
+# The dialog runtime's system boxes on Windows (ui/win32/dialog_platform_win32.h),
 # answered by the UI driver: the Cancel question with No as its default, the
 # information box, and the folder browser chosen and cancelled.
 #

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "script/host_win32.h"
-#include "ui/dialog_platform_win32.h"
+#include "ui/win32/dialog_platform_win32.h"
 
 namespace {
 

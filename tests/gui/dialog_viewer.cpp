@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/dialog_form.h"
-#include "ui/dialog_rules.h"
-#include "ui/dialog_view_win32.h"
+#include "ui/model/dialog_form.h"
+#include "ui/model/dialog_rules.h"
+#include "ui/win32/dialog_view_win32.h"
 
 namespace {
 

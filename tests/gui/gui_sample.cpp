@@ -15,7 +15,7 @@
 #include <iterator>
 #include <string>
 
-#include "ui/control_name.h"
+#include "ui/win32/control_name.h"
 
 namespace {
 

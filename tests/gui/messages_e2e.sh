@@ -9,7 +9,7 @@
 # area draws the icon at its right end, without a window of its own: a real
 # mouse click there makes Wine's shell send the engine its click. The
 # minimize case sends that click itself instead, as the message the shell
-# sends the icon's owner (kTrayIconMessage, ui/image_list_pool_win32.h:
+# sends the icon's owner (kTrayIconMessage, ui/win32/image_list_pool_win32.h:
 # WM_APP + 1, wParam the icon id 1, lParam WM_LBUTTONUP), posted to the
 # engine's hidden TImageListPool window.
 #

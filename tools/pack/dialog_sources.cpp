@@ -6,7 +6,7 @@
 
 #include "script/text_case.h"
 #include "tools/pack/package_builder.h"
-#include "ui/dialog_files.h"
+#include "ui/model/dialog_files.h"
 
 namespace brennic::pack {
 namespace {

@@ -10,7 +10,7 @@
 #include "tools/pack/package_builder.h"
 #include "tools/pack/script_source.h"
 #include "tools/pack/translations_source.h"
-#include "ui/dialog_definition.h"
+#include "ui/files/dialog_definition.h"
 
 namespace {
 

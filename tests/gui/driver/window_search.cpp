@@ -6,7 +6,7 @@
 
 #include "tests/gui/driver/driver_error.h"
 #include "tests/gui/driver/text.h"
-#include "ui/control_name.h"
+#include "ui/win32/control_name.h"
 
 namespace brennic::gui {
 namespace {
